@@ -53,7 +53,8 @@ int ComandoDemo(const QStringList &argumentos, QTextStream &saida, QTextStream &
     }
     try {
         GravaVeskIni(pasta);
-        CriaBancoFirebird(banco);
+        // The application user owns the demo database, so it may create the tables.
+        CriaBancoFirebird(banco, LeConfiguracaoVesk(pasta).Usuario);
         Tdm dm(pasta);
         ExecutaScript(dm.Conexao(), ScriptEsquema());
         ExecutaScript(dm.Conexao(), ScriptDemo());

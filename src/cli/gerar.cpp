@@ -1,6 +1,7 @@
 #include "cli/cli.h"
 #include "cli/terminal.h"
 
+#include "common/formatacao.h"
 #include "config/tdm.h"
 #include "data/erros.h"
 #include "engine/geracao.h"
@@ -122,8 +123,11 @@ QSet<int> ArquivosDe(const QString &texto)
     return codigos;
 }
 
-QString ComSeparador(const QString &pasta)
+// The chosen folder, created when missing (as the folder chooser lets a person do);
+// the run itself creates only the reference's folder inside it.
+QString PastaEscolhida(const QString &pasta)
 {
+    QDir().mkpath(pasta);
     const QString absoluta = QDir::toNativeSeparators(QDir(pasta).absolutePath());
     return absoluta.endsWith(QDir::separator()) ? absoluta : absoluta + QDir::separator();
 }
@@ -143,7 +147,7 @@ EscolhasGeracao Escolhas(const QCommandLineParser &p, const QString &caminhoPara
     if (p.isSet(QStringLiteral("municipio")))
         e.municipio = texto("municipio");
     if (p.isSet(QStringLiteral("pasta")))
-        e.caminho = ComSeparador(texto("pasta"));
+        e.caminho = PastaEscolhida(texto("pasta"));
     e.consolidar = p.isSet(QStringLiteral("consolidar"));
     AplicaReferencia(e);
     e.marcarTodos = !p.isSet(QStringLiteral("grupos"));
@@ -184,8 +188,10 @@ void Resumo(const Geracao &geracao, const ResultadoGeracao &resultado, QTextStre
                  .arg(QStringLiteral("Erros"), 6).arg(QStringLiteral("Situação"));
     for (const LinhaStatus &l : geracao.status()) {
         const QString codigo = l.descricao.section(u'-', 0, 0);
+        // The status list shows 1 line for a file with errors; here the file's own count.
+        const QString linhas = l.caminho.isEmpty() ? l.linhas : QString::number(ContaLinhas(l.caminho));
         saida << QStringLiteral("%1 %2 %3 %4 - %5\n")
-                     .arg(l.arquivo, -14).arg(l.linhas, 7).arg(errosPorArquivo.value(codigo), 6)
+                     .arg(l.arquivo, -14).arg(linhas, 7).arg(errosPorArquivo.value(codigo), 6)
                      .arg(Situacao(l.imagem), l.descricao);
     }
     if (!resultado.semGerador.isEmpty()) {
@@ -256,7 +262,7 @@ int ComandoGerar(const QStringList &argumentos, QTextStream &saida, QTextStream 
         Geracao geracao(dm.Conexao(), dm.pastaPrograma(), caminhoParametros, GeradorDoArquivo, observador);
         const ResultadoGeracao resultado = geracao.Executa(escolhas);
         observador.apagaProgresso();
-        if (resultado.desfecho != Desfecho::Recusada)
+        if (resultado.desfecho != Desfecho::Recusada && !geracao.ctx.PastaDestino.isEmpty())
             Resumo(geracao, resultado, saida);
         return CodigoDe(resultado.desfecho);
     } catch (const ErroUso &uso) {

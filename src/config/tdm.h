@@ -21,7 +21,8 @@ public:
     // Opens the connection when it is not open yet: reads "Ano" into AnoBase, tests
     // the database file and connects. Throws ErroExecucao carrying the text
     // "Base de Dados do sistema não encontrada !!! O Sistema será finalizado."
-    // (contexto "Erro na Base de Dados") when the database cannot be opened.
+    // (contexto "Erro na Base de Dados") when the database cannot be opened, and an
+    // ErroExecucao naming the file when vesk.ini is missing or unreadable.
     QSqlDatabase &Conexao();
     bool conectado() const;
 
@@ -29,10 +30,11 @@ public:
 
     // True when a database can be opened: the first "D" of the code becomes "B",
     // that folder is prefixed to the file name and a temporary connection with the
-    // same settings is opened and closed.
+    // same settings is opened and closed. Any failure gives false.
     bool TestaConexao(const QString &arquivo, const QString &codigo) const;
 
-    // Data folder of the year ("D") as a local path; TCMCEPARAM.ini lives there.
+    // Data folder of the year ("D") as a local path, ending with the native separator;
+    // TCMCEPARAM.ini lives there. These read vesk.ini and throw like Conexao() without it.
     QString PastaDados() const;
     QString CaminhoParametros() const; // PastaDados() + "TCMCEPARAM.ini"
 
