@@ -1,6 +1,6 @@
 #include "common/cp1252.h"
 
-#include "impressao.h"
+#include "support/impressao.h"
 
 #include <gtest/gtest.h>
 

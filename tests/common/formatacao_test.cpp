@@ -1,6 +1,6 @@
 #include "common/formatacao.h"
 
-#include "impressao.h"
+#include "support/impressao.h"
 
 #include <QDir>
 #include <QFile>

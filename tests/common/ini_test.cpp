@@ -1,6 +1,6 @@
 #include "common/ini.h"
 
-#include "impressao.h"
+#include "support/impressao.h"
 
 #include <QFile>
 #include <QTemporaryDir>
