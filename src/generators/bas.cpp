@@ -3,6 +3,7 @@
 // authorisers (109). One query and one line layout per file.
 
 #include "generators/geradores.h"
+#include "generators/comum.h"
 
 #include "common/formatacao.h"
 #include "engine/motor.h"
@@ -18,23 +19,6 @@ namespace {
 
 // ---------------------------------------------------------------------------
 // Shared pieces
-
-// Every line of these files starts with file code, municipality and budget year.
-LinhaSim iniciaLinha(const Motor &m)
-{
-    LinhaSim linha(m.ctx);
-    linha.texto(QString::number(m.ctx.CodigoArquivo), 3)
-        .texto(m.ctx.Municipio, 3)
-        .bruto(m.ctx.ExercicioOrcamento());
-    return linha;
-}
-
-void registraErro(Motor &m, int coluna, const QString &id, const QString &erro,
-                  const QString &valorCampo, const QString &solucao)
-{
-    m.ESCREVE_ERRO(coluna, id, erro, valorCampo, solucao);
-    m.ctx.StatusArquivo = u"0"_s;
-}
 
 const QString kCampoVazio = u"CAMPO VAZIO"_s;
 
@@ -54,7 +38,7 @@ QString codigoVerificado(Motor &m, const CodigoParametrizado &c, bool cancelaGer
     const QString codigo = m.cdsAux().texto(c.campo.toString());
     if (!EstaEmBranco(codigo))
         return codigo;
-    registraErro(m, c.coluna, c.identificacao.toString(), c.erro.toString(), kCampoVazio,
+    RegistraErro(m, c.coluna, c.identificacao.toString(), c.erro.toString(), kCampoVazio,
                  c.solucao.toString());
     if (cancelaGeracao)
         m.ctx.Cancelado = true;
@@ -73,13 +57,12 @@ QString unidadeGestoraInteira(Motor &m)
         const auto primeiroSignificativo =
             std::find_if(aparado.cbegin(), aparado.cend(), [](QChar c) { return c != u'0'; });
         return primeiroSignificativo == aparado.cend()
-            ? u"0"_s
-            : QString(primeiroSignificativo, aparado.cend() - primeiroSignificativo);
+                   ? u"0"_s
+                   : QString(primeiroSignificativo, aparado.cend() - primeiroSignificativo);
     }
-    registraErro(m, 4, u"CÓDIGO DA UNIDADE GESTORA"_s,
-                 u"O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO"_s,
-                 EstaEmBranco(codigo) ? kCampoVazio : codigo,
-                 u"INFORME NO MENU TABELAS > CÓDIGO UNIDADE GESTORA "_s);
+    RegistraErro(
+        m, 4, u"CÓDIGO DA UNIDADE GESTORA"_s, u"O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO"_s,
+        EstaEmBranco(codigo) ? kCampoVazio : codigo, u"INFORME NO MENU TABELAS > CÓDIGO UNIDADE GESTORA "_s);
     return codigo;
 }
 
@@ -87,45 +70,6 @@ QString unidadeGestoraInteira(Motor &m)
 QString anoMesInicio(const Conjunto &q)
 {
     return q.texto(u"ANO"_s) + ZeroEsquerda(2, q.texto(u"MES"_s));
-}
-
-// What one file needs beyond the common walk.
-struct ArquivoBas {
-    int codigo;
-    QString (*consulta)(const ContextoGeracao &ctx);
-    void (*escreveLinha)(Motor &m);
-    // Obligatory files log this remedy when they have no row; the others are just
-    // "no information".
-    QStringView solucaoSemRegistro = {};
-    // Run-context values the file sets before building its query.
-    void (*preparaContexto)(ContextoGeracao &ctx) = nullptr;
-};
-
-void geraArquivo(Motor &m, const ArquivoBas &arquivo)
-{
-    if (!m.IniciaArquivo(arquivo.codigo))
-        return;
-    if (arquivo.preparaContexto)
-        arquivo.preparaContexto(m.ctx);
-    m.AbreConsulta(arquivo.consulta(m.ctx));
-    Conjunto &q = m.cdsAux();
-    if (q.vazio()) {
-        if (arquivo.solucaoSemRegistro.isEmpty()) {
-            m.ctx.StatusArquivo = u"3"_s;
-        } else {
-            registraErro(m, 0, u"ARQUIVO OBRIGATÓRIO"_s,
-                         u"ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."_s,
-                         u"SEM REGISTRO"_s, arquivo.solucaoSemRegistro.toString());
-        }
-    } else {
-        m.IniciaRegistros();
-        while (!q.fim()) {
-            arquivo.escreveLinha(m);
-            m.ProximoRegistro();
-        }
-        m.ESCREVE_OFICIO(1, QString(), 0);
-    }
-    m.FinalizaArquivo();
 }
 
 // ---------------------------------------------------------------------------
@@ -143,15 +87,14 @@ FROM TABUNIDADE T
   INNER JOIN TABORGAO R ON (R.PODER = D.PODER AND R.ORGAO = D.ORGAO)
   INNER JOIN TCMCE_GEST G ON (G.CODLO = T.CODLO)
 WHERE (D.EXTRA = 'N')
-  AND (D.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
+  AND (D.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
 ORDER BY 3)SQL"_s;
 }
 
 // A missing code here stops the run once the file is complete.
 constexpr CodigoParametrizado kCodigosGestor[] = {
-    {4, u"UG", u"CÓDIGO DA UNIDADE GESTORA",
-     u"O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO",
+    {4, u"UG", u"CÓDIGO DA UNIDADE GESTORA", u"O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO",
      u"INFORME NO MENU TABELAS > CÓDIGO UNIDADE GESTORA "},
     {5, u"OR", u"CÓDIGO DO ORGÃO", u"O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO",
      u"INFORME NO MENU TABELAS > CÓDIGO ORGÃOS "},
@@ -168,15 +111,15 @@ void linhaGestor(Motor &m)
     const QString unidadeOrcamentaria = codigoVerificado(m, kCodigosGestor[2], true);
 
     if (EstaEmBranco(q.texto(u"NOMEACAO"_s))) {
-        registraErro(m, 10, u"NOMEAÇÃO OU POSSE"_s,
-                     u"O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF "_s
-                         + q.texto(u"CPF"_s) + u" NÃO FOI INFORMADO"_s,
+        RegistraErro(m, 10, u"NOMEAÇÃO OU POSSE"_s,
+                     u"O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF "_s + q.texto(u"CPF"_s) +
+                         u" NÃO FOI INFORMADO"_s,
                      kCampoVazio, u"INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"_s);
     }
     m.ValidaTamanhoMinimo(13, u"NOME DO GESTOR"_s, q.texto(u"NOME"_s));
 
     const bool ordenador = q.texto(u"TIPO"_s).trimmed() == u"1"_s;
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.bruto(unidadeGestora)
         .zeros(orgao, 2)
         .zeros(unidadeOrcamentaria, 2)
@@ -206,8 +149,8 @@ FROM TABEMPRESA E
   INNER JOIN DESDIS D ON (D.EMPRESA = E.EMPRESA)
   INNER JOIN TABPODER P ON (P.PODER = D.PODER)
 WHERE (D.EXTRA = 'N')
-  AND (E.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
+  AND (E.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
 UNION
 SELECT
   'AA', '00',
@@ -249,15 +192,15 @@ void linhaOrgao(Motor &m)
         const QString valor = q.texto(dado.campo.toString());
         if (!EstaEmBranco(dado.soDigitos ? SoNumeros(valor) : valor))
             continue;
-        registraErro(m, dado.coluna, dado.identificacao.toString(),
-                     dado.inicioErro.toString() + u'"' + orgao + u'-' + nome + u'"'
-                         + u" PRECISA SER INFORMADO"_s,
+        RegistraErro(m, dado.coluna, dado.identificacao.toString(),
+                     dado.inicioErro.toString() + u'"' + orgao + u'-' + nome + u'"' +
+                         u" PRECISA SER INFORMADO"_s,
                      kCampoVazio, u"INFORME NO MENU CADASTROS > DADOS DO ORGÃO (OR.BAS - 103)"_s);
     }
     m.ValidaTamanhoMinimo(6, u"NOME DO ORGÃO"_s, nome);
     m.ValidaTamanhoMinimo(8, u"ENDERECO DO ORGÃO"_s, endereco);
 
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(orgao, 2)
         .zeros(q.texto(u"TIPO_TCE"_s), 2)
         .texto(nome, 80)
@@ -282,8 +225,8 @@ FROM TABORGAO O
   INNER JOIN DESDIS D ON (D.PODER = O.PODER AND D.ORGAO = O.ORGAO)
   INNER JOIN TABEMPRESA E ON (E.EMPRESA = D.EMPRESA)
 WHERE (D.EXTRA = 'N')
-  AND (E.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
+  AND (E.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
 UNION
 SELECT 'AA', 'AA', C.CLNT1, '00', 'D'
 FROM CADCLI C
@@ -296,7 +239,7 @@ void linhaUnidadeOrcamentaria(Motor &m)
     const QString nome = q.texto(u"NOME"_s);
     m.ValidaTamanhoMinimo(7, u"NOME DA UNIDADE ORÇAMENTÁRIA"_s, nome);
 
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(q.texto(u"OR"_s), 2)
         .zeros(q.texto(u"UO"_s), 2)
         .zeros(q.texto(u"TIPO_TCE"_s), 2)
@@ -313,10 +256,11 @@ void linhaUnidadeOrcamentaria(Motor &m)
 // context after the file.
 void defineFiltroPeriodoContas(ContextoGeracao &ctx)
 {
-    ctx.FiltroExtra = ctx.Referencia < 2
-        ? QString()
-        : u" AND (C.DTLAN >= "_s + ctx.DataInicial + u" AND C.DTLAN <= "_s + ctx.DataFinal
-            + u") "_s;
+    if (ctx.Referencia < 2)
+        ctx.FiltroExtra.clear();
+    else
+        ctx.FiltroExtra =
+            u" AND (C.DTLAN >= "_s + ctx.DataInicial + u" AND C.DTLAN <= "_s + ctx.DataFinal + u") "_s;
 }
 
 QString consultaContasBancarias(const ContextoGeracao &ctx)
@@ -330,10 +274,10 @@ FROM DESCON C
   LEFT JOIN VINGRUPO G ON (G.VINGRUPO = C.VINGRUPO)
   LEFT JOIN VINCODIGO V ON (V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO)
 WHERE (C.SALDOINICIAL > 0)
-  AND (C.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
-  AND (C.BANCO <> '000') )SQL"_s
-        + ctx.FiltroExtra;
+  AND (C.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
+  AND (C.BANCO <> '000') )SQL"_s +
+           ctx.FiltroExtra;
 }
 
 constexpr CodigoParametrizado kCodigosConta[] = {
@@ -350,10 +294,8 @@ struct SubtipoConta {
 };
 
 constexpr SubtipoConta kSubtiposConta[] = {
-    {u"ED", u"12"}, {u"EA", u"12"}, {u"FU", u"12"}, {u"FA", u"12"},
-    {u"QE", u"12"}, {u"CE", u"12"}, {u"DD", u"12"}, {u"TE", u"12"},
-    {u"SD", u"10"}, {u"SA", u"10"},
-    {u"PR", u"09"}, {u"AA", u"09"},
+    {u"ED", u"12"}, {u"EA", u"12"}, {u"FU", u"12"}, {u"FA", u"12"}, {u"QE", u"12"}, {u"CE", u"12"},
+    {u"DD", u"12"}, {u"TE", u"12"}, {u"SD", u"10"}, {u"SA", u"10"}, {u"PR", u"09"}, {u"AA", u"09"},
 };
 
 // Cash accounts (3121...) are kind 1 and carry a subkind; bank accounts kind 2.
@@ -381,7 +323,7 @@ void linhaContaBancaria(Motor &m)
     const QString unidadeOrcamentaria = codigoVerificado(m, kCodigosConta[1], false);
     const bool caixa = contaDeCaixa(q.texto(u"BALCO"_s));
 
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(orgao, 2)
         .zeros(unidadeOrcamentaria, 2)
         .zeros(q.texto(u"BANCO"_s), 4)
@@ -411,12 +353,12 @@ void linhaContaExtra(Motor &m)
     const QString descricao = q.texto(u"DESCRICAO"_s);
     // The identification names the account, so each unmapped one gets its own entry.
     if (EstaEmBranco(codigoTribunal)) {
-        registraErro(m, 8, u"BALCO: "_s + q.texto(u"BALCO"_s) + u'-' + descricao,
+        RegistraErro(m, 8, u"BALCO: "_s + q.texto(u"BALCO"_s) + u'-' + descricao,
                      u"A CONTA NÃO FOI PARAMETRIZADA."_s, kCampoVazio,
                      u"PARAMETRIZE PELO MENU TABELAS > CÓD. EXTRA. ORÇAM."_s);
     }
 
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zerosSemAspas(codigoTribunal, 9)
         .bruto(m.ctx.Exercicio + m.ctx.DataInicial.mid(4, 2))
         .texto(descricao, 80)
@@ -437,8 +379,8 @@ FROM TABUNIDADE T
   INNER JOIN TABPODER P ON (P.PODER = D.PODER)
   INNER JOIN TABORGAO B ON (B.PODER = D.PODER AND B.ORGAO = D.ORGAO)
 WHERE (D.EXTRA = 'N')
-  AND (D.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
+  AND (D.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
 ORDER BY 3)SQL"_s;
 }
 
@@ -448,15 +390,14 @@ void linhaUnidadeGestora(Motor &m)
 {
     const Conjunto &q = m.cdsAux();
     // The municipal chamber always reports itself as managing unit 99.
-    const QString unidadeGestora = m.ctx.Responsavel == kResponsavelCamara
-        ? u"99"_s
-        : unidadeGestoraInteira(m);
+    const QString unidadeGestora =
+        m.ctx.Responsavel == kResponsavelCamara ? u"99"_s : unidadeGestoraInteira(m);
     const QString nome = q.texto(u"NOME"_s);
     m.ValidaTamanhoMinimo(9, u"NOME DA UNIDADE GESTORA"_s, nome);
 
-    const QString leiCriacao = CompletaZeros(q.texto(u"LEI_NUMERO"_s), 3) + u'/'
-        + CompletaZeros(q.texto(u"DT_LEI"_s), 4);
-    LinhaSim linha = iniciaLinha(m);
+    const QString leiCriacao =
+        CompletaZeros(q.texto(u"LEI_NUMERO"_s), 3) + u'/' + CompletaZeros(q.texto(u"DT_LEI"_s), 4);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.bruto(unidadeGestora)
         .zeros(q.texto(u"OR"_s), 2)
         .zeros(q.texto(u"UO"_s), 2)
@@ -484,8 +425,8 @@ FROM TABUNIDADE T
   INNER JOIN TCMCE_GEST G ON (G.CODLO = T.CODLO)
 WHERE (D.EXTRA = 'N')
   AND (G.TIPO = '1')
-  AND (D.EMPRESA IN ()SQL"_s
-        + ctx.ListaEmpresas + uR"SQL())
+  AND (D.EMPRESA IN ()SQL"_s +
+           ctx.ListaEmpresas + uR"SQL())
 ORDER BY 3)SQL"_s;
 }
 
@@ -496,7 +437,7 @@ void linhaOrdenador(Motor &m)
     const QString nome = q.texto(u"NOME"_s);
     m.ValidaTamanhoMinimo(14, u"NOME DO ORDENADOR"_s, nome);
 
-    LinhaSim linha = iniciaLinha(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.bruto(unidadeGestora)
         .zeros(q.texto(u"OR"_s), 2)
         .zeros(q.texto(u"UO"_s), 2)
@@ -517,40 +458,39 @@ void linhaOrdenador(Motor &m)
 
 void Gera101(Motor &m)
 {
-    geraArquivo(m, {101, consultaGestores, linhaGestor,
+    GeraArquivo(m, {101, consultaGestores, linhaGestor,
                     u"VERIFIQUE O CADASTRO DOS GESTORES PARA ESTA ENTIDADE NO MENU "
                     u"\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA."});
 }
 
 void Gera103(Motor &m)
 {
-    geraArquivo(m, {103, consultaOrgaos, linhaOrgao});
+    GeraArquivo(m, {103, consultaOrgaos, linhaOrgao});
 }
 
 void Gera104(Motor &m)
 {
-    geraArquivo(m, {104, consultaUnidadesOrcamentarias, linhaUnidadeOrcamentaria});
+    GeraArquivo(m, {104, consultaUnidadesOrcamentarias, linhaUnidadeOrcamentaria});
 }
 
 void Gera106(Motor &m)
 {
-    geraArquivo(m, {106, consultaContasBancarias, linhaContaBancaria, {},
-                    defineFiltroPeriodoContas});
+    GeraArquivo(m, {106, consultaContasBancarias, linhaContaBancaria, {}, defineFiltroPeriodoContas});
 }
 
 void Gera107(Motor &m)
 {
-    geraArquivo(m, {107, consultaContasExtra, linhaContaExtra});
+    GeraArquivo(m, {107, consultaContasExtra, linhaContaExtra});
 }
 
 void Gera108(Motor &m)
 {
-    geraArquivo(m, {108, consultaUnidadesGestoras, linhaUnidadeGestora});
+    GeraArquivo(m, {108, consultaUnidadesGestoras, linhaUnidadeGestora});
 }
 
 void Gera109(Motor &m)
 {
-    geraArquivo(m, {109, consultaOrdenadores, linhaOrdenador,
+    GeraArquivo(m, {109, consultaOrdenadores, linhaOrdenador,
                     u"VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "
                     u"\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA."});
 }

@@ -3,6 +3,7 @@
 // government programmes.
 
 #include "generators/geradores.h"
+#include "generators/comum.h"
 
 #include "common/formatacao.h"
 #include "engine/motor.h"
@@ -12,16 +13,6 @@ namespace tcmce {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The three fields every budget line starts with: file code, municipality, budget year.
-LinhaSim LinhaOrcamento(const Motor &m)
-{
-    LinhaSim linha(m.ctx);
-    linha.texto(QString::number(m.ctx.CodigoArquivo), 3)
-        .texto(m.ctx.Municipio, 3)
-        .bruto(m.ctx.ExercicioOrcamento());
-    return linha;
-}
 
 // Organ, unit and the functional and programme classification of an appropriation,
 // as PA.ORC and EP.ORC write them (fields 4 to 11).
@@ -37,34 +28,10 @@ void AcrescentaClassificacao(LinhaSim &linha, const Conjunto &cds)
         .zeros(cds.texto(u"ACAO"_s), 4);
 }
 
-using ConsultaArquivo = QString (*)(ContextoGeracao &ctx);
-using LinhaArquivo = void (*)(Motor &m, const Conjunto &cds);
-
-// The walk shared by the six files: one line per row, then the cover-letter row. An empty
-// result marks the file "no information" and adds no cover-letter row.
-void GeraArquivo(Motor &m, int codigo, ConsultaArquivo consulta, LinhaArquivo escreveLinha)
-{
-    if (!m.IniciaArquivo(codigo))
-        return;
-    m.AbreConsulta(consulta(m.ctx));
-    Conjunto &cds = m.cdsAux();
-    if (cds.vazio()) {
-        m.ctx.StatusArquivo = u"3"_s;
-    } else {
-        m.IniciaRegistros();
-        while (!cds.fim()) {
-            escreveLinha(m, cds);
-            m.ProximoRegistro();
-        }
-        m.ESCREVE_OFICIO(1, QString(), 0);
-    }
-    m.FinalizaArquivo();
-}
-
 // ---------------------------------------------------------------------------------------
 // 200 DO.ORC: the budget law, always one line.
 
-QString ConsultaDadosOrcamento(ContextoGeracao &)
+QString ConsultaDadosOrcamento(const ContextoGeracao &)
 {
     // The whole budget, whatever entities the run covers.
     return uR"(SELECT
@@ -77,18 +44,17 @@ FROM DESORC
 )"_s;
 }
 
-void LinhaDadosOrcamento(Motor &m, const Conjunto &cds)
+void LinhaDadosOrcamento(Motor &m)
 {
+    const Conjunto &cds = m.cdsAux();
     const double total = cds.numero(u"VALOR"_s);
     const bool temPercentual = !cds.nulo(u"PERC"_s);
     const double percentual = cds.numero(u"PERC"_s);
 
-    const QString textoPercentual =
-        temPercentual ? FormataValor(2, percentual) : u"0.00"_s;
-    const QString limite =
-        FormataValor(2, temPercentual ? total + total * percentual / 100 : total);
+    const QString textoPercentual = temPercentual ? FormataValor(2, percentual) : u"0.00"_s;
+    const QString limite = FormataValor(2, temPercentual ? total + total * percentual / 100 : total);
 
-    LinhaSim linha = LinhaOrcamento(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.texto(cds.texto(u"NUM_LEI"_s), 10)
         .valor(total)
         .bruto(textoPercentual)
@@ -100,25 +66,22 @@ void LinhaDadosOrcamento(Motor &m, const Conjunto &cds)
 
     // Checked after the line, so each entry shows the line it concerns.
     const QString solucao = u"INFORME NO MODULO \"ORÇAMENTO\"> PARÂMETROS> ORÇAMENTÁRIO"_s;
-    const auto erro = [&](int coluna, const QString &id, const QString &texto,
-                          const QString &valorCampo) {
+    const auto erro = [&](int coluna, const QString &id, const QString &texto, const QString &valorCampo) {
         m.ESCREVE_ERRO(coluna, id, texto, valorCampo, solucao);
         m.ctx.StatusArquivo = u"0"_s;
     };
     if (textoPercentual.trimmed() == u"0.00"_s)
-        erro(6, u"VALOR DO PERCENTUAL"_s,
-             u"VALOR DO PERCENTUAL DE SUPLEMENTAÇÃO NÃO INFORMADO"_s, u"0.00"_s);
+        erro(6, u"VALOR DO PERCENTUAL"_s, u"VALOR DO PERCENTUAL DE SUPLEMENTAÇÃO NÃO INFORMADO"_s, u"0.00"_s);
     if (cds.nulo(u"DTLEI"_s))
         erro(8, u"DATA DA LEI"_s, u"DATA DA LEI NÃO PREENCHIDA"_s, u"CAMPO VAZIO"_s);
     if (cds.nulo(u"DTPUBLIC"_s))
-        erro(10, u"DATA DA PUBLICAÇÃO"_s, u"DATA DA PUBLICAÇÃO NÃO PREENCHIDA"_s,
-             u"CAMPO VAZIO"_s);
+        erro(10, u"DATA DA PUBLICAÇÃO"_s, u"DATA DA PUBLICAÇÃO NÃO PREENCHIDA"_s, u"CAMPO VAZIO"_s);
 }
 
 // ---------------------------------------------------------------------------------------
 // 201 RE.ORC: the revenue estimate, one line per revenue code.
 
-QString ConsultaReceitas(ContextoGeracao &ctx)
+QString ConsultaReceitas(const ContextoGeracao &ctx)
 {
     // The revenue is not split by organ: organ and unit come from the client record.
     return uR"(SELECT
@@ -135,12 +98,13 @@ GROUP BY RECORC.CODRE, RECTAB.NOMRE
 )"_s.arg(ctx.ListaEmpresas);
 }
 
-void LinhaReceita(Motor &m, const Conjunto &cds)
+void LinhaReceita(Motor &m)
 {
+    const Conjunto &cds = m.cdsAux();
     const QString descricao = cds.texto(u"NOMRE"_s);
     m.ValidaTamanhoMinimo(7, u"DESCRIÇÃO DA SUB-RUBRICA"_s, descricao);
 
-    LinhaSim linha = LinhaOrcamento(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(cds.texto(u"OR"_s), 2)
         .zeros(cds.texto(u"UO"_s), 2)
         .texto(SoNumeros(cds.texto(u"CODRE"_s)) + u"00"_s, 12)
@@ -152,7 +116,7 @@ void LinhaReceita(Motor &m, const Conjunto &cds)
 // ---------------------------------------------------------------------------------------
 // 202 DE.ORC: appropriations by organ, unit and economic category.
 
-QString ConsultaDespesasPorCategoria(ContextoGeracao &ctx)
+QString ConsultaDespesasPorCategoria(const ContextoGeracao &ctx)
 {
     return uR"(SELECT
   P.CODTCE AS "OR",
@@ -170,12 +134,13 @@ ORDER BY 1, 2
 )"_s.arg(ctx.ListaEmpresas);
 }
 
-void LinhaDespesaPorCategoria(Motor &m, const Conjunto &cds)
+void LinhaDespesaPorCategoria(Motor &m)
 {
+    const Conjunto &cds = m.cdsAux();
     const QString nome = cds.texto(u"NOME"_s);
     m.ValidaTamanhoMinimo(7, u"DESCRIÇÃO DO ELEMENTO DE DESPESA"_s, nome);
 
-    LinhaSim linha = LinhaOrcamento(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(cds.texto(u"OR"_s), 2)
         .zeros(cds.texto(u"UO"_s), 2)
         .texto(SoNumeros(cds.texto(u"CATEC"_s)), 8)
@@ -187,7 +152,7 @@ void LinhaDespesaPorCategoria(Motor &m, const Conjunto &cds)
 // ---------------------------------------------------------------------------------------
 // 203 PA.ORC: appropriations by project or activity.
 
-QString ConsultaProjetosAtividades(ContextoGeracao &ctx)
+QString ConsultaProjetosAtividades(const ContextoGeracao &ctx)
 {
     return uR"(SELECT
   P.CODTCE AS "OR",
@@ -213,14 +178,15 @@ ORDER BY 1, 2
 )"_s.arg(ctx.ListaEmpresas);
 }
 
-void LinhaProjetoAtividade(Motor &m, const Conjunto &cds)
+void LinhaProjetoAtividade(Motor &m)
 {
+    const Conjunto &cds = m.cdsAux();
     const QString nome = cds.texto(u"NOME"_s);
     const QString descricao = cds.texto(u"INDICADOR"_s);
     m.ValidaTamanhoMinimo(13, u"NOME DO PROJETO OU ATIVIDADE"_s, nome);
     m.ValidaTamanhoMinimo(14, u"DESCRIÇÃO DO PROJETO OU ATIVIDADE"_s, descricao);
 
-    LinhaSim linha = LinhaOrcamento(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     AcrescentaClassificacao(linha, cds);
     linha.texto(cds.texto(u"ESFERA"_s), 1)
         .texto(nome, 120)
@@ -232,10 +198,14 @@ void LinhaProjetoAtividade(Motor &m, const Conjunto &cds)
 // ---------------------------------------------------------------------------------------
 // 204 EP.ORC: appropriations by economic category inside each project or activity.
 
-QString ConsultaElementosPorProjeto(ContextoGeracao &ctx)
+// This file takes the whole entity list: no extra filter, now or for the files after it.
+void LimpaFiltroExtra(ContextoGeracao &ctx)
 {
-    // This file takes the whole entity list: no extra filter, now or for the files after it.
     ctx.FiltroExtra.clear();
+}
+
+QString ConsultaElementosPorProjeto(const ContextoGeracao &ctx)
+{
     return uR"(SELECT
   P.CODTCE AS "OR",
   B.CODTCE AS UO,
@@ -258,9 +228,10 @@ ORDER BY 1, 2
 )"_s.arg(ctx.ListaEmpresas, ctx.FiltroExtra);
 }
 
-void LinhaElementoPorProjeto(Motor &m, const Conjunto &cds)
+void LinhaElementoPorProjeto(Motor &m)
 {
-    LinhaSim linha = LinhaOrcamento(m);
+    const Conjunto &cds = m.cdsAux();
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     AcrescentaClassificacao(linha, cds);
     linha.texto(SoNumeros(cds.texto(u"CATEC"_s)), 8).valor(cds.numero(u"DOTAC"_s));
     m.GravaLinha(linha);
@@ -269,7 +240,7 @@ void LinhaElementoPorProjeto(Motor &m, const Conjunto &cds)
 // ---------------------------------------------------------------------------------------
 // 205 PG.ORC: the government programmes the run's entities use.
 
-QString ConsultaProgramas(ContextoGeracao &ctx)
+QString ConsultaProgramas(const ContextoGeracao &ctx)
 {
     return uR"(SELECT DISTINCT
   A.PROGRAMA,
@@ -281,29 +252,47 @@ ORDER BY 1
 )"_s.arg(ctx.ListaEmpresas);
 }
 
-void LinhaPrograma(Motor &m, const Conjunto &cds)
+void LinhaPrograma(Motor &m)
 {
+    const Conjunto &cds = m.cdsAux();
     const QString nome = cds.texto(u"NOME"_s);
     m.ValidaTamanhoMinimo(5, u"NOME DO PROGRAMA DE GOVERNO"_s, nome);
 
-    LinhaSim linha = LinhaOrcamento(m);
+    LinhaSim linha = LinhaComAnoOrcamento(m);
     linha.zeros(cds.texto(u"PROGRAMA"_s), 4).texto(nome, 120);
     m.GravaLinha(linha);
 }
 
 } // namespace
 
-void Gera200(Motor &m) { GeraArquivo(m, 200, ConsultaDadosOrcamento, LinhaDadosOrcamento); }
-void Gera201(Motor &m) { GeraArquivo(m, 201, ConsultaReceitas, LinhaReceita); }
+void Gera200(Motor &m)
+{
+    GeraArquivo(m, {200, ConsultaDadosOrcamento, LinhaDadosOrcamento});
+}
+
+void Gera201(Motor &m)
+{
+    GeraArquivo(m, {201, ConsultaReceitas, LinhaReceita});
+}
+
 void Gera202(Motor &m)
 {
-    GeraArquivo(m, 202, ConsultaDespesasPorCategoria, LinhaDespesaPorCategoria);
+    GeraArquivo(m, {202, ConsultaDespesasPorCategoria, LinhaDespesaPorCategoria});
 }
-void Gera203(Motor &m) { GeraArquivo(m, 203, ConsultaProjetosAtividades, LinhaProjetoAtividade); }
+
+void Gera203(Motor &m)
+{
+    GeraArquivo(m, {203, ConsultaProjetosAtividades, LinhaProjetoAtividade});
+}
+
 void Gera204(Motor &m)
 {
-    GeraArquivo(m, 204, ConsultaElementosPorProjeto, LinhaElementoPorProjeto);
+    GeraArquivo(m, {204, ConsultaElementosPorProjeto, LinhaElementoPorProjeto, {}, LimpaFiltroExtra});
 }
-void Gera205(Motor &m) { GeraArquivo(m, 205, ConsultaProgramas, LinhaPrograma); }
+
+void Gera205(Motor &m)
+{
+    GeraArquivo(m, {205, ConsultaProgramas, LinhaPrograma});
+}
 
 } // namespace tcmce

@@ -49,8 +49,8 @@ QString campo(const QString &linha, int n)
 QString entradaTamanho(int coluna, const QString &rotulo, const QString &valor)
 {
     return u"%1|%2|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).|"
-           u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"%3\" |"_s
-        .arg(QString::number(coluna), rotulo, valor);
+           u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"%3\" |"_s.arg(QString::number(coluna), rotulo,
+                                                                         valor);
 }
 
 // Power, organ and managing unit with their court codes, and the appropriations that
@@ -122,11 +122,11 @@ protected:
 
     void entidade(const Entidade &e)
     {
-        inst.executa(u"INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_TCE, CGC, ENDERECO, "
-                     u"BAIRRO, CEP, FONE, FAX, EMAIL_EMPRESA, ADM) "
-                     u"VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"_s,
-                     {e.numero, e.nome, e.tipoTce, e.cgc, e.endereco, e.bairro, e.cep, e.fone,
-                      e.fax, e.email});
+        inst.executa(
+            u"INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_TCE, CGC, ENDERECO, "
+            u"BAIRRO, CEP, FONE, FAX, EMAIL_EMPRESA, ADM) "
+            u"VALUES (?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, 'D')"_s,
+            {e.numero, e.nome, e.tipoTce, e.cgc, e.endereco, e.bairro, e.cep, e.fone, e.fax, e.email});
     }
 
     void unidade(const Unidade &u)
@@ -137,16 +137,16 @@ protected:
         inst.executa(u"UPDATE OR INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) "
                      u"VALUES (?, ?, 'Secretaria de Educação', ?) MATCHING (PODER, ORGAO)"_s,
                      {u.poder, u.orgao, u.codigoOrgao});
-        inst.executa(u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODTCE, "
-                     u"LEI_NUMERO, DT_LEI) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                     {u.poder, u.orgao, u.unidade, u.codlo(), u.nome, u.codigoUnidade,
-                      u.leiNumero, u.dataLei});
+        inst.executa(
+            u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, CODLO, NOME, CODTCE, "
+            u"LEI_NUMERO, DT_LEI) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {u.poder, u.orgao, u.unidade, u.codlo(), u.nome, u.codigoUnidade, u.leiNumero, u.dataLei});
         for (int empresa : u.empresas)
             dotacao(empresa, u.poder, u.orgao, u.unidade, u"N"_s);
     }
 
-    void dotacao(int empresa, const QString &poder, const QString &orgao,
-                 const QString &unidade, const QString &extra)
+    void dotacao(int empresa, const QString &poder, const QString &orgao, const QString &unidade,
+                 const QString &extra)
     {
         inst.executa(u"INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PODER, ORGAO, UNIDADE) "
                      u"VALUES (?, ?, ?, ?, ?, ?)"_s,
@@ -155,20 +155,20 @@ protected:
 
     void gestor(const Gestor &g)
     {
-        inst.executa(u"INSERT INTO TCMCE_GEST (NOME, CPF, INGRESSO, VINCULO, NOMEACAO, "
-                     u"DT_INICIO, DT_FIM, CARGO, TIPO, CODLO) "
-                     u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-                     {g.nome, g.cpf, g.ingresso, g.vinculo, g.nomeacao, g.inicio, g.fim,
-                      g.cargo, g.tipo, g.codlo});
+        inst.executa(
+            u"INSERT INTO TCMCE_GEST (NOME, CPF, INGRESSO, VINCULO, NOMEACAO, "
+            u"DT_INICIO, DT_FIM, CARGO, TIPO, CODLO) "
+            u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+            {g.nome, g.cpf, g.ingresso, g.vinculo, g.nomeacao, g.inicio, g.fim, g.cargo, g.tipo, g.codlo});
     }
 
     void conta(const Conta &c)
     {
-        inst.executa(u"INSERT INTO DESCON (CONTA, EMPRESA, PODER_TCE, ORGAO_TCE, BANCO, "
-                     u"AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR) "
-                     u"VALUES (?, ?, ?, '001', ?, '1234-5', '12.345-6', ?, ?, ?, ?, ?)"_s,
-                     {c.conta, c.empresa, c.poder, c.banco, c.abertura, c.saldo, c.tipo,
-                      c.balco, c.descricao});
+        inst.executa(
+            u"INSERT INTO DESCON (CONTA, EMPRESA, PODER_TCE, ORGAO_TCE, BANCO, "
+            u"AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR) "
+            u"VALUES (?, ?, ?, '001', ?, '1234-5', '12.345-6', ?, ?, ?, ?, ?)"_s,
+            {c.conta, c.empresa, c.poder, c.banco, c.abertura, c.saldo, c.tipo, c.balco, c.descricao});
     }
 
     void contaExtra(int numero, const QString &balco, const QVariant &codigoTribunal,
@@ -228,9 +228,11 @@ TEST_F(GeBas, WritesOneLinePerManagerOfTheRunsUnits)
     Gera101(g.motor);
 
     EXPECT_EQ(g.ctx.NomeArquivo, u"GE201203.BAS"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("101","057",201200,12,"02","03","12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04",1)"_s,
-                           uR"("101","057",201200,13,"02","03","98765432100","2","1","PORT 7",20111220,201112,"MARIA SOUZA LIMA",20120630,"12",0)"_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("101","057",201200,12,"02","03","12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04",1)"_s,
+             uR"("101","057",201200,13,"02","03","98765432100","2","1","PORT 7",20111220,201112,"MARIA SOUZA LIMA",20120630,"12",0)"_s}));
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.ctx.StatusArquivo, u"1"_s);
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 1);
@@ -275,18 +277,19 @@ TEST_F(GeBas, MissingCourtCodesAreLoggedAndStopTheRunAfterTheCompleteFile)
 
     EXPECT_TRUE(g.ctx.Cancelado);
     EXPECT_EQ(g.ctx.StatusArquivo, u"0"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("101","057",201200,,"00","00","11122233344","1","1","001/2012",20120102,201201,"ANA MARIA COSTA",0,"01",1)"_s,
-                           uR"("101","057",201200,12,"02","03","12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04",1)"_s}));
-    EXPECT_EQ(g.erros(),
-              QStringList({u"4|CÓDIGO DA UNIDADE GESTORA|O CÓDIGO DA UNIDADE GESTORA PRECISA SER "
-                           u"PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > CÓDIGO UNIDADE "
-                           u"GESTORA "_s,
-                           u"5|CÓDIGO DO ORGÃO|O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO|CAMPO "
-                           u"VAZIO|INFORME NO MENU TABELAS > CÓDIGO ORGÃOS "_s,
-                           u"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA "
-                           u"PRECISA SER PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > "
-                           u"CÓDIGO UNIDADE ORÇAMENTÁRIA "_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("101","057",201200,,"00","00","11122233344","1","1","001/2012",20120102,201201,"ANA MARIA COSTA",0,"01",1)"_s,
+             uR"("101","057",201200,12,"02","03","12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04",1)"_s}));
+    EXPECT_EQ(g.erros(), QStringList({u"4|CÓDIGO DA UNIDADE GESTORA|O CÓDIGO DA UNIDADE GESTORA PRECISA SER "
+                                      u"PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > CÓDIGO UNIDADE "
+                                      u"GESTORA "_s,
+                                      u"5|CÓDIGO DO ORGÃO|O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO|CAMPO "
+                                      u"VAZIO|INFORME NO MENU TABELAS > CÓDIGO ORGÃOS "_s,
+                                      u"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA "
+                                      u"PRECISA SER PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > "
+                                      u"CÓDIGO UNIDADE ORÇAMENTÁRIA "_s}));
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 1);
 }
 
@@ -303,13 +306,14 @@ TEST_F(GeBas, MissingAppointmentAndShortNameAreLoggedWithoutStopping)
 
     EXPECT_FALSE(g.ctx.Cancelado);
     EXPECT_EQ(g.ctx.StatusArquivo, u"0"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("101","057",201200,12,"02","03","12345678901","1","2","",20120305,201203,"ANA",0,"04",1)"_s}));
-    EXPECT_EQ(g.erros(),
-              QStringList({u"10|NOMEAÇÃO OU POSSE|O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO "
-                           u"CPF 123.456.789-01 NÃO FOI INFORMADO|CAMPO VAZIO|INFORME NO MENU "
-                           u"CADASTRO > GESTORES E ORDENADORES"_s,
-                           entradaTamanho(13, u"NOME DO GESTOR"_s, u"Ana"_s)}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("101","057",201200,12,"02","03","12345678901","1","2","",20120305,201203,"ANA",0,"04",1)"_s}));
+    EXPECT_EQ(g.erros(), QStringList({u"10|NOMEAÇÃO OU POSSE|O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO "
+                                      u"CPF 123.456.789-01 NÃO FOI INFORMADO|CAMPO VAZIO|INFORME NO MENU "
+                                      u"CADASTRO > GESTORES E ORDENADORES"_s,
+                                      entradaTamanho(13, u"NOME DO GESTOR"_s, u"Ana"_s)}));
 }
 
 using OdBas = BasTeste;
@@ -329,8 +333,10 @@ TEST_F(OdBas, ListsOnlyExpenseAuthorisers)
     Gera109(g.motor);
 
     EXPECT_EQ(g.ctx.NomeArquivo, u"OD201203.BAS"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("109","057",201200,12,"02","03",20120305,"12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04")"_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("109","057",201200,12,"02","03",20120305,"12345678901","1","2","015/2012",20120305,201203,"JOSE DA SILVA",0,"04")"_s}));
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 1);
 }
@@ -402,9 +408,11 @@ TEST_F(OrBas, WritesEachPowerAndTheConsolidatedRow)
     Gera103(g.motor);
 
     EXPECT_EQ(g.ctx.NomeArquivo, u"OR201201.BAS"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("103","057",201200,"02","01","PREFEITURA MUNICIPAL DE EXEMPLO","07123456000178","RUA A 10 CENTRO","62000000","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s,
-                           uR"("103","057",201200,"AA","00","MUNICIPIO DE EXEMPLO","07123456000178","RUA A 10 CENTRO","62000000","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("103","057",201200,"02","01","PREFEITURA MUNICIPAL DE EXEMPLO","07123456000178","RUA A 10 CENTRO","62000000","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s,
+             uR"("103","057",201200,"AA","00","MUNICIPIO DE EXEMPLO","07123456000178","RUA A 10 CENTRO","62000000","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s}));
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 1);
 }
@@ -425,25 +433,26 @@ TEST_F(OrBas, MissingRegistrationDataIsLoggedPerOrgan)
 
     const QStringList linhas = linhasDoArquivo(g);
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_EQ(linhas[0],
-              uR"("103","057",201200,"02","01","PREF","","","","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s);
+    EXPECT_EQ(
+        linhas[0],
+        uR"("103","057",201200,"02","01","PREF","","","","08836111234","00000000000","PM@EXEMPLO.CE.GOV.BR")"_s);
     const QString solucao = u"|CAMPO VAZIO|INFORME NO MENU CADASTROS > DADOS DO ORGÃO (OR.BAS - 103)"_s;
-    EXPECT_EQ(g.erros(),
-              QStringList({u"7|NUMERO CNPJ DO ORGÃO|O CNPJ DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s
-                               + solucao,
-                           u"8|ENDEREÇO DO ORGÃO|O ENDEREÇO DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s
-                               + solucao,
-                           u"9|CEP DO ORGÃO|O CEP DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s
-                               + solucao,
-                           entradaTamanho(6, u"NOME DO ORGÃO"_s, u"Pref"_s),
-                           u"8|ENDERECO DO ORGÃO|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO "
-                           u"(5 CARACTER).|CAMPO COM TAMANHO INVÁLIDO|"_s,
-                           u"8|ENDEREÇO DO ORGÃO|O ENDEREÇO DO ORGÃO \"AA-Município de Exemplo\" "
-                           u"PRECISA SER INFORMADO"_s + solucao,
-                           u"9|CEP DO ORGÃO|O CEP DO ORGÃO \"AA-Município de Exemplo\" PRECISA SER "
-                           u"INFORMADO"_s + solucao,
-                           u"8|ENDERECO DO ORGÃO|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO "
-                           u"(5 CARACTER).|CAMPO COM TAMANHO INVÁLIDO|"_s}));
+    EXPECT_EQ(
+        g.erros(),
+        QStringList({u"7|NUMERO CNPJ DO ORGÃO|O CNPJ DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s + solucao,
+                     u"8|ENDEREÇO DO ORGÃO|O ENDEREÇO DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s + solucao,
+                     u"9|CEP DO ORGÃO|O CEP DO ORGÃO \"2-Pref\" PRECISA SER INFORMADO"_s + solucao,
+                     entradaTamanho(6, u"NOME DO ORGÃO"_s, u"Pref"_s),
+                     u"8|ENDERECO DO ORGÃO|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO "
+                     u"(5 CARACTER).|CAMPO COM TAMANHO INVÁLIDO|"_s,
+                     u"8|ENDEREÇO DO ORGÃO|O ENDEREÇO DO ORGÃO \"AA-Município de Exemplo\" "
+                     u"PRECISA SER INFORMADO"_s +
+                         solucao,
+                     u"9|CEP DO ORGÃO|O CEP DO ORGÃO \"AA-Município de Exemplo\" PRECISA SER "
+                     u"INFORMADO"_s +
+                         solucao,
+                     u"8|ENDERECO DO ORGÃO|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO "
+                     u"(5 CARACTER).|CAMPO COM TAMANHO INVÁLIDO|"_s}));
     EXPECT_EQ(g.ctx.StatusArquivo, u"0"_s);
 }
 
@@ -467,8 +476,7 @@ TEST_F(UoBas, WritesEachOrganAndTheConsolidatedRow)
               QStringList({uR"("104","057",201200,"02","12","01","OBRA","D")"_s,
                            uR"("104","057",201200,"02","03","01","SECRETARIA DE EDUCACAO","D")"_s,
                            uR"("104","057",201200,"AA","AA","00","MUNICIPIO DE EXEMPLO","D")"_s}));
-    EXPECT_EQ(g.erros(),
-              QStringList({entradaTamanho(7, u"NOME DA UNIDADE ORÇAMENTÁRIA"_s, u"Obra"_s)}));
+    EXPECT_EQ(g.erros(), QStringList({entradaTamanho(7, u"NOME DA UNIDADE ORÇAMENTÁRIA"_s, u"Obra"_s)}));
 }
 
 TEST(BasConsolidado, OrgansAndBudgetUnitsAlwaysCarryTheConsolidatedRow)
@@ -503,8 +511,10 @@ TEST_F(CbBas, WritesEachAccountWithOpeningBalance)
     Gera106(g.motor);
 
     EXPECT_EQ(g.ctx.NomeArquivo, u"CB201201.BAS"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("106","057",201200,"02","03","0001","012345","0000123456",201201,20120110,1500.50,1,"12","CAIXA EDUCACAO")"_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("106","057",201200,"02","03","0001","012345","0000123456",201201,20120110,1500.50,1,"12","CAIXA EDUCACAO")"_s}));
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 1);
 }
@@ -621,14 +631,15 @@ TEST_F(CbBas, UnmappedPowerIsLoggedWithoutStopping)
 
     EXPECT_FALSE(g.ctx.Cancelado);
     EXPECT_EQ(g.ctx.StatusArquivo, u"0"_s);
-    EXPECT_EQ(linhasDoArquivo(g),
-              QStringList({uR"("106","057",201200,"00","00","0001","012345","0000123456",201201,20120110,1500.50,1,"12","CAIXA GERAL")"_s}));
-    EXPECT_EQ(g.erros(),
-              QStringList({u"5|CÓDIGO DO ORGÃO|O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO|CAMPO "
-                           u"VAZIO|INFORME NO MENU TABELAS > UO PARA CONTAS "_s,
-                           u"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA "
-                           u"PRECISA SER PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > UO "
-                           u"PARA CONTAS"_s}));
+    EXPECT_EQ(
+        linhasDoArquivo(g),
+        QStringList(
+            {uR"("106","057",201200,"00","00","0001","012345","0000123456",201201,20120110,1500.50,1,"12","CAIXA GERAL")"_s}));
+    EXPECT_EQ(g.erros(), QStringList({u"5|CÓDIGO DO ORGÃO|O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO|CAMPO "
+                                      u"VAZIO|INFORME NO MENU TABELAS > UO PARA CONTAS "_s,
+                                      u"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA "
+                                      u"PRECISA SER PARAMETRIZADO|CAMPO VAZIO|INFORME NO MENU TABELAS > UO "
+                                      u"PARA CONTAS"_s}));
 }
 
 // ---------------------------------------------------------------------------
@@ -655,9 +666,8 @@ TEST_F(XcBas, ListsEveryExtraBudgetAccountWhateverTheEntities)
     const QString naoParametrizada =
         u"|A CONTA NÃO FOI PARAMETRIZADA.|CAMPO VAZIO|PARAMETRIZE PELO MENU TABELAS > CÓD. "
         u"EXTRA. ORÇAM."_s;
-    EXPECT_EQ(ordenadas(g.erros()),
-              QStringList({u"8|BALCO: 21102-Pensão Alimentícia"_s + naoParametrizada,
-                           u"8|BALCO: 21104-Fiança"_s + naoParametrizada}));
+    EXPECT_EQ(ordenadas(g.erros()), QStringList({u"8|BALCO: 21102-Pensão Alimentícia"_s + naoParametrizada,
+                                                 u"8|BALCO: 21104-Fiança"_s + naoParametrizada}));
     EXPECT_EQ(g.ctx.StatusArquivo, u"0"_s);
 }
 
@@ -747,12 +757,13 @@ TEST_F(UgBas, ManagingUnitCodeIsWrittenAsWholeNumberOrLogged)
             const QStringList linhas = linhasDoArquivo(g);
             ASSERT_EQ(linhas.size(), 1);
             EXPECT_EQ(campo(linhas[0], 4), caso.campo4);
-            const QStringList esperados = caso.valorNoLog.isEmpty()
-                ? QStringList()
-                : QStringList({u"4|CÓDIGO DA UNIDADE GESTORA|O CÓDIGO DA UNIDADE GESTORA PRECISA "
-                               u"SER PARAMETRIZADO|"_s
-                               + caso.valorNoLog
-                               + u"|INFORME NO MENU TABELAS > CÓDIGO UNIDADE GESTORA "_s});
+            const QStringList esperados =
+                caso.valorNoLog.isEmpty()
+                    ? QStringList()
+                    : QStringList({u"4|CÓDIGO DA UNIDADE GESTORA|O CÓDIGO DA UNIDADE GESTORA PRECISA "
+                                   u"SER PARAMETRIZADO|"_s +
+                                   caso.valorNoLog +
+                                   u"|INFORME NO MENU TABELAS > CÓDIGO UNIDADE GESTORA "_s});
             EXPECT_EQ(g.erros(), esperados);
         }
         inst.executa(u"DELETE FROM DESDIS"_s);

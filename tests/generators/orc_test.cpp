@@ -22,8 +22,8 @@ const QString kMinimo = u"CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5
 QString EntradaTamanho(int coluna, const QString &rotulo, const QString &valor)
 {
     const QString corrigir = valor.isEmpty()
-        ? u"CAMPO COM TAMANHO INVÁLIDO"_s
-        : u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"%1\" "_s.arg(valor);
+                                 ? u"CAMPO COM TAMANHO INVÁLIDO"_s
+                                 : u"CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"%1\" "_s.arg(valor);
     return u"%1|%2|%3|%4|"_s.arg(QString::number(coluna), rotulo, kMinimo, corrigir);
 }
 
@@ -66,8 +66,7 @@ protected:
         inst.executa(u"INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, "
                      u"SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, ESFERA, DOTAC) "
                      u"VALUES (?, ?, '01', ?, '01', '04', '122', ?, ?, '2001', ?, ?, ?)"_s,
-                     {d.ficha, d.empresa, d.orgao, d.programa, d.projativ, d.catec, d.esfera,
-                      d.valor});
+                     {d.ficha, d.empresa, d.orgao, d.programa, d.projativ, d.catec, d.esfera, d.valor});
     }
 
     void projeto(const QString &codigo, const QString &nome, const QVariant &indicador)
@@ -118,7 +117,8 @@ TEST_F(OrcTest, DadosOrcamentoRegistraPercentualEDatasAusentesDepoisDaLinha)
 {
     const QString solucao = u"INFORME NO MODULO \"ORÇAMENTO\"> PARÂMETROS> ORÇAMENTÁRIO"_s;
     const QString semPercentual = u"6|VALOR DO PERCENTUAL|VALOR DO PERCENTUAL DE SUPLEMENTAÇÃO "
-                                  u"NÃO INFORMADO|0.00|"_s + solucao;
+                                  u"NÃO INFORMADO|0.00|"_s +
+                                  solucao;
     const QString semLei = u"8|DATA DA LEI|DATA DA LEI NÃO PREENCHIDA|CAMPO VAZIO|"_s + solucao;
     const QString semPublicacao =
         u"10|DATA DA PUBLICAÇÃO|DATA DA PUBLICAÇÃO NÃO PREENCHIDA|CAMPO VAZIO|"_s + solucao;
@@ -130,13 +130,19 @@ TEST_F(OrcTest, DadosOrcamentoRegistraPercentualEDatasAusentesDepoisDaLinha)
         QString linha;
         QStringList erros;
     } casos[] = {
-        {"percentual nulo e sem datas", u"'9/2011', NULL, NULL, NULL"_s, 1000.00,
+        {"percentual nulo e sem datas",
+         u"'9/2011', NULL, NULL, NULL"_s,
+         1000.00,
          u"\"200\",\"057\",201200,\"9/2011\",1000.00,0.00,1000.00,0,0,0"_s,
          {semPercentual, semLei, semPublicacao}},
-        {"percentual zero", u"'9/2011', 0, '2011-12-20', '2011-12-22'"_s, 1000.00,
+        {"percentual zero",
+         u"'9/2011', 0, '2011-12-20', '2011-12-22'"_s,
+         1000.00,
          u"\"200\",\"057\",201200,\"9/2011\",1000.00,0.00,1000.00,20111220,20111220,20111222"_s,
          {semPercentual}},
-        {"base sem parâmetros nem dotações", QString(), 0,
+        {"base sem parâmetros nem dotações",
+         QString(),
+         0,
          u"\"200\",\"057\",201200,\"\",0.00,0.00,0.00,0,0,0"_s,
          {semPercentual, semLei, semPublicacao}},
     };
@@ -145,8 +151,8 @@ TEST_F(OrcTest, DadosOrcamentoRegistraPercentualEDatasAusentesDepoisDaLinha)
         inst.executa(u"DELETE FROM PARAMORC"_s);
         inst.executa(u"DELETE FROM DESORC"_s);
         if (!c.parametros.isEmpty())
-            inst.executa(u"INSERT INTO PARAMORC (LEI, PERCE, DTLEI, DTPUBLICACAO) VALUES (%1)"_s
-                             .arg(c.parametros));
+            inst.executa(
+                u"INSERT INTO PARAMORC (LEI, PERCE, DTLEI, DTPUBLICACAO) VALUES (%1)"_s.arg(c.parametros));
         if (c.total != 0)
             dotacao({.ficha = 1, .valor = c.total});
 
@@ -179,9 +185,8 @@ TEST_F(OrcTest, ReceitasSomamAsEntidadesDaListaComOrgaoEUnidadeDoCliente)
     Gera201(g.motor);
 
     // Eight digits of the code plus "00"; organ 02 and the unit cut to its first two.
-    EXPECT_EQ(g.linhas(u"RE201201.ORC"_s),
-              QStringList{u"\"201\",\"057\",201200,\"02\",\"00\",\"1112020000\","
-                          u"\"IMPOSTO PREDIAL E TERRITORIAL URBANO\",500.50"_s});
+    EXPECT_EQ(g.linhas(u"RE201201.ORC"_s), QStringList{u"\"201\",\"057\",201200,\"02\",\"00\",\"1112020000\","
+                                                       u"\"IMPOSTO PREDIAL E TERRITORIAL URBANO\",500.50"_s});
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.ctx.StatusArquivo, u"1"_s);
     esperaUmaLinhaNoOficio(g);
@@ -229,14 +234,13 @@ TEST_F(OrcTest, MesmoProjetoSomaNoPaESeparaPorCategoriaNoEp)
 
     const QString classificacao = u"\"02\",\"01\",\"04\",\"122\",\"0004\",\"2\",\"001\",\"2001\""_s;
     EXPECT_EQ(g.linhas(u"PA201201.ORC"_s),
-              QStringList{u"\"203\",\"057\",201200,"_s + classificacao
-                          + u",\"S\",\"MANUTENCAO DA SECRETARIA DE ADMINISTRACAO\","
-                            u"\"GARANTIR O FUNCIONAMENTO ADMINISTRATIVO\",1500.00"_s});
+              QStringList{u"\"203\",\"057\",201200,"_s + classificacao +
+                          u",\"S\",\"MANUTENCAO DA SECRETARIA DE ADMINISTRACAO\","
+                          u"\"GARANTIR O FUNCIONAMENTO ADMINISTRATIVO\",1500.00"_s});
     // The query orders by organ and unit only: compare the category lines as a set.
     EXPECT_EQ(Ordenadas(g.linhas(u"EP201201.ORC"_s)),
               (QStringList{u"\"204\",\"057\",201200,"_s + classificacao + u",\"319011\",500.00"_s,
-                           u"\"204\",\"057\",201200,"_s + classificacao
-                               + u",\"339039\",1000.00"_s}));
+                           u"\"204\",\"057\",201200,"_s + classificacao + u",\"339039\",1000.00"_s}));
     EXPECT_TRUE(g.ctx.FiltroExtra.isEmpty());
     EXPECT_TRUE(g.erros().isEmpty());
     EXPECT_EQ(g.tabelas.CdsOficio.quantidade(), 2);
@@ -277,13 +281,11 @@ TEST_F(OrcTest, ProjetoSemIndicadorDescritoPeloNomeComAsDuasVerificacoes)
 
     const QStringList linhas = g.linhas(u"PA201201.ORC"_s);
     ASSERT_EQ(linhas.size(), 2);
-    EXPECT_TRUE(linhas.at(0).endsWith(
-        u",\"CONSTRUCAO DE ESCOLAS\",\"CONSTRUCAO DE ESCOLAS\",10.00"_s));
+    EXPECT_TRUE(linhas.at(0).endsWith(u",\"CONSTRUCAO DE ESCOLAS\",\"CONSTRUCAO DE ESCOLAS\",10.00"_s));
     EXPECT_TRUE(linhas.at(1).endsWith(u",\"OBRA\",\"OBRA\",20.00"_s));
     EXPECT_EQ(g.erros(),
               (QStringList{EntradaTamanho(13, u"NOME DO PROJETO OU ATIVIDADE"_s, u"Obra"_s),
-                           EntradaTamanho(14, u"DESCRIÇÃO DO PROJETO OU ATIVIDADE"_s,
-                                          u"Obra"_s)}));
+                           EntradaTamanho(14, u"DESCRIÇÃO DO PROJETO OU ATIVIDADE"_s, u"Obra"_s)}));
     // Checked before the line: the entries still show the previous line.
     for (int i = 0; i < g.tabelas.CdsLOG.quantidade(); ++i)
         EXPECT_EQ(g.tabelas.CdsLOG.valor(i, u"LINHA"_s).toString(), linhas.at(0));
@@ -298,8 +300,7 @@ TEST_F(OrcTest, ProgramasUsadosPelasEntidadesDaLista)
     for (const auto &[programa, nome] : {std::pair{u"0004"_s, u"Gestão Administrativa"_s},
                                          {u"12"_s, u"Educação Básica"_s},
                                          {u"0099"_s, u"Programa de Outra Entidade"_s}})
-        inst.executa(u"INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES (?, ?)"_s,
-                     {programa, nome});
+        inst.executa(u"INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES (?, ?)"_s, {programa, nome});
     programaEmUso(1, 1, u"0004"_s);
     programaEmUso(2, 1, u"0004"_s);
     programaEmUso(3, 2, u"12"_s);
@@ -331,12 +332,9 @@ TEST_F(OrcTest, DescricaoCurtaRegistradaEALinhaEscritaMesmoAssim)
         QString arquivo;
         QString entrada;
     } casos[] = {
-        {Gera201, u"RE201201.ORC"_s,
-         EntradaTamanho(7, u"DESCRIÇÃO DA SUB-RUBRICA"_s, u"IPTU"_s)},
-        {Gera202, u"DE201201.ORC"_s,
-         EntradaTamanho(7, u"DESCRIÇÃO DO ELEMENTO DE DESPESA"_s, QString())},
-        {Gera205, u"PG201201.ORC"_s,
-         EntradaTamanho(5, u"NOME DO PROGRAMA DE GOVERNO"_s, u"Arte"_s)},
+        {Gera201, u"RE201201.ORC"_s, EntradaTamanho(7, u"DESCRIÇÃO DA SUB-RUBRICA"_s, u"IPTU"_s)},
+        {Gera202, u"DE201201.ORC"_s, EntradaTamanho(7, u"DESCRIÇÃO DO ELEMENTO DE DESPESA"_s, QString())},
+        {Gera205, u"PG201201.ORC"_s, EntradaTamanho(5, u"NOME DO PROGRAMA DE GOVERNO"_s, u"Arte"_s)},
     };
     for (const auto &c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
@@ -363,8 +361,10 @@ TEST_F(OrcTest, SemLinhasParaAsEntidadesNaoDeixaArquivoNemOficio)
     const struct {
         Gerador gerador;
         QString arquivo;
-    } casos[] = {{Gera201, u"RE201201.ORC"_s}, {Gera202, u"DE201201.ORC"_s},
-                 {Gera203, u"PA201201.ORC"_s}, {Gera204, u"EP201201.ORC"_s},
+    } casos[] = {{Gera201, u"RE201201.ORC"_s},
+                 {Gera202, u"DE201201.ORC"_s},
+                 {Gera203, u"PA201201.ORC"_s},
+                 {Gera204, u"EP201201.ORC"_s},
                  {Gera205, u"PG201201.ORC"_s}};
     for (const auto &c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
