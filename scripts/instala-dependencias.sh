@@ -5,7 +5,7 @@ set -euo pipefail
 
 pacotes=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-ibase
+  qt6-base-dev libqt6sql6-ibase poppler-utils fonts-dejavu-core
   libfbclient2 firebird-dev firebird3.0-server-core firebird3.0-utils
   libgtest-dev
 )

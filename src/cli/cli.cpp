@@ -13,6 +13,7 @@ const char kUso[] = R"(Uso: tcmce-sim <comando> [opções]
 Comandos:
   gerar      gera os arquivos do SIM (uma remessa), como a janela de geração
   demo       cria uma instalação de demonstração (banco embutido, sem servidor)
+  relatorio  grava em PDF o ofício, as etiquetas ou o relatório de erros da última geração
 
 Use "tcmce-sim <comando> --help" para as opções de cada comando.
 )";
@@ -39,6 +40,8 @@ int ExecutaLinhaDeComando(const QStringList &argumentos)
         return ComandoGerar(resto, saida, erros);
     if (comando == QLatin1String("demo"))
         return ComandoDemo(resto, saida, erros);
+    if (comando == QLatin1String("relatorio"))
+        return ComandoRelatorio(resto, saida, erros);
     if (comando == QLatin1String("--help") || comando == QLatin1String("-h")) {
         saida << QString::fromUtf8(kUso);
         return SaidaSucesso;

@@ -19,6 +19,8 @@ int ExecutaLinhaDeComando(const QStringList &argumentos);
 
 int ComandoGerar(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);
 int ComandoDemo(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);
+// Needs a QGuiApplication (fonts and PDF writing).
+int ComandoRelatorio(const QStringList &argumentos, QTextStream &saida, QTextStream &erros);
 
 // The installation folder: --instalacao, else $TCMCE_INSTALACAO, else the program's folder.
 QString PastaInstalacao(const QString &opcao);
