@@ -83,32 +83,24 @@ void DesenhaPasta(QPainter &p)
 
 QPixmap Desenha(IconeBotao icone, int lado)
 {
+    using Desenho = void (*)(QPainter &);
+    constexpr Desenho kDesenhos[] = {DesenhaGerar, DesenhaCancelar, DesenhaImprimir, DesenhaPesquisar,
+                                     DesenhaPasta};
+    return DesenhaNaGrade(lado, kDesenhos[int(icone)]);
+}
+
+} // namespace
+
+QPixmap DesenhaNaGrade(int lado, void (*desenho)(QPainter &p))
+{
     QPixmap pixmap(lado, lado);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(lado / 16.0, lado / 16.0);
-    switch (icone) {
-    case IconeBotao::Gerar:
-        DesenhaGerar(p);
-        break;
-    case IconeBotao::Cancelar:
-        DesenhaCancelar(p);
-        break;
-    case IconeBotao::Imprimir:
-        DesenhaImprimir(p);
-        break;
-    case IconeBotao::Pesquisar:
-        DesenhaPesquisar(p);
-        break;
-    case IconeBotao::Pasta:
-        DesenhaPasta(p);
-        break;
-    }
+    desenho(p);
     return pixmap;
 }
-
-} // namespace
 
 QIcon IconeDoBotao(IconeBotao icone)
 {

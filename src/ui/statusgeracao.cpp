@@ -1,5 +1,7 @@
 #include "ui/statusgeracao.h"
 
+#include "ui/iconesgeracao.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,29 +113,11 @@ void DesenhaAdvertencia(QPainter &p)
 
 QPixmap PixmapDoStatus(ImagemStatus imagem, int lado)
 {
-    QPixmap pixmap(lado, lado);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(lado / 16.0, lado / 16.0);
-    switch (imagem) {
-    case ImagemStatus::DadosIncorretos:
-        DesenhaIncorreto(p);
-        break;
-    case ImagemStatus::ComSucesso:
-        DesenhaSucesso(p);
-        break;
-    case ImagemStatus::SendoPreenchido:
-        DesenhaLapis(p);
-        break;
-    case ImagemStatus::NenhumaInformacao:
-        DesenhaNenhuma(p);
-        break;
-    case ImagemStatus::Advertencia:
-        DesenhaAdvertencia(p);
-        break;
-    }
-    return pixmap;
+    // In the order of the status images 0 to 4.
+    using Desenho = void (*)(QPainter &);
+    constexpr Desenho kDesenhos[] = {DesenhaIncorreto, DesenhaSucesso, DesenhaLapis, DesenhaNenhuma,
+                                     DesenhaAdvertencia};
+    return DesenhaNaGrade(lado, kDesenhos[int(imagem)]);
 }
 
 QIcon ImagemDoStatus(ImagemStatus imagem)
