@@ -8,7 +8,8 @@ using namespace tcmce;
 
 static void BM_FormataCampo(benchmark::State &estado)
 {
-    const QString texto = QStringLiteral("  Secretaria Municipal de Educação - Açúcar-Mascavo, 'ltda' nº 12 ");
+    const QString texto =
+        QStringLiteral("  Secretaria Municipal de Educação - Açúcar-Mascavo, 'ltda' nº 12 ");
     for (auto _ : estado)
         benchmark::DoNotOptimize(FormataCampo(texto, 80));
 }
@@ -34,8 +35,9 @@ BENCHMARK(BM_FormataValor);
 
 static void BM_ParaCp1252(benchmark::State &estado)
 {
-    const QString linha = QStringLiteral("\"106\",\"057\",201200,\"03\",\"01\",\"0237\",\"005678\","
-                                         "\"0000112234\",201203,20120312,50000.00,1,\"00\",\"BRADESCO CONVENIO\"");
+    const QString linha =
+        QStringLiteral("\"106\",\"057\",201200,\"03\",\"01\",\"0237\",\"005678\","
+                       "\"0000112234\",201203,20120312,50000.00,1,\"00\",\"BRADESCO CONVENIO\"");
     for (auto _ : estado)
         benchmark::DoNotOptimize(ParaCp1252(linha));
 }

@@ -33,8 +33,8 @@ void Popula(teste::InstalacaoTeste &i, int contas)
         // One in ten extra-budget accounts without court code: the log works too.
         i.executa(QStringLiteral("INSERT INTO EXTRA (EXTRA, EMPRESA, BALCO, BALCO_TCE, DESCRICAO) "
                                  "VALUES (?, 1, ?, ?, ?)"),
-                  {100000 + n, QStringLiteral("X%1").arg(n), n % 10 ? QVariant(QStringLiteral("1%1").arg(n, 8, 10, QLatin1Char('0')))
-                                                      : QVariant(),
+                  {100000 + n, QStringLiteral("X%1").arg(n),
+                   n % 10 ? QVariant(QStringLiteral("1%1").arg(n, 8, 10, QLatin1Char('0'))) : QVariant(),
                    QStringLiteral("Retenção de ISS nº %1").arg(n)});
     }
 }

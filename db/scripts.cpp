@@ -14,7 +14,13 @@ QString LeRecurso(const QString &nome)
 }
 } // namespace
 
-QString ScriptEsquema() { return LeRecurso(QStringLiteral(":/db/schema.sql")); }
-QString ScriptDemo() { return LeRecurso(QStringLiteral(":/db/demo.sql")); }
+QString ScriptEsquema()
+{
+    return LeRecurso(QStringLiteral(":/db/schema.sql"));
+}
+QString ScriptDemo()
+{
+    return LeRecurso(QStringLiteral(":/db/demo.sql"));
+}
 
 } // namespace tcmce

@@ -24,7 +24,8 @@ QString PastaInstalacao(const QString &opcao)
 {
     if (!opcao.isEmpty())
         return QDir(opcao).absolutePath();
-    const QString ambiente = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TCMCE_INSTALACAO"));
+    const QString ambiente =
+        QProcessEnvironment::systemEnvironment().value(QStringLiteral("TCMCE_INSTALACAO"));
     if (!ambiente.isEmpty())
         return QDir(ambiente).absolutePath();
     return QCoreApplication::applicationDirPath();

@@ -22,7 +22,11 @@ class ObservadorTerminal : public ObservadorGeracao {
 public:
     explicit ObservadorTerminal(QTextStream &erros) : m_erros(erros), m_terminal(ErroEhTerminal()) {}
 
-    void statusCriado(int, const LinhaStatus &l) override { m_arquivo = l.arquivo; mostraProgresso(); }
+    void statusCriado(int, const LinhaStatus &l) override
+    {
+        m_arquivo = l.arquivo;
+        mostraProgresso();
+    }
     void statusConcluido(int, const LinhaStatus &) override {}
     void arquivoAtual(const QString &) override {}
     void progressoArquivo(int posicao, int maximo) override
@@ -61,7 +65,11 @@ private:
         if (!m_terminal)
             return;
         m_erros << QStringLiteral("\r\x1b[K[%1/%2] %3 %4/%5")
-                       .arg(m_geral + 1).arg(m_maximoGeral).arg(m_arquivo).arg(m_posicao).arg(m_maximo);
+                       .arg(m_geral + 1)
+                       .arg(m_maximoGeral)
+                       .arg(m_arquivo)
+                       .arg(m_posicao)
+                       .arg(m_maximo);
         m_erros.flush();
         m_mostrando = true;
     }
@@ -164,11 +172,16 @@ EscolhasGeracao Escolhas(const QCommandLineParser &p, const QString &caminhoPara
 QString Situacao(ImagemStatus imagem)
 {
     switch (imagem) {
-    case ImagemStatus::DadosIncorretos: return QStringLiteral("Dados incorretos");
-    case ImagemStatus::ComSucesso: return QStringLiteral("Com Sucesso");
-    case ImagemStatus::SendoPreenchido: return QStringLiteral("Sendo Preenchido");
-    case ImagemStatus::NenhumaInformacao: return QStringLiteral("Nenhuma Informação");
-    case ImagemStatus::Advertencia: break;
+    case ImagemStatus::DadosIncorretos:
+        return QStringLiteral("Dados incorretos");
+    case ImagemStatus::ComSucesso:
+        return QStringLiteral("Com Sucesso");
+    case ImagemStatus::SendoPreenchido:
+        return QStringLiteral("Sendo Preenchido");
+    case ImagemStatus::NenhumaInformacao:
+        return QStringLiteral("Nenhuma Informação");
+    case ImagemStatus::Advertencia:
+        break;
     }
     return QStringLiteral("Advertência");
 }
@@ -181,25 +194,31 @@ void Resumo(const Geracao &geracao, const ResultadoGeracao &resultado, QTextStre
         ++errosPorArquivo[log.valor(i, QStringLiteral("TIPO")).toString().section(u' ', 0, 0)];
 
     saida << QStringLiteral("Arquivos gerados em: ") << geracao.ctx.PastaDestino << u'\n'
-          << QStringLiteral("Arquivos de trabalho em: ") << QDir::toNativeSeparators(geracao.tabelas.pastaPrograma)
-          << u'\n' << QStringLiteral("Log de erros: ") << QDir::toNativeSeparators(geracao.tabelas.caminhoLog())
+          << QStringLiteral("Arquivos de trabalho em: ")
+          << QDir::toNativeSeparators(geracao.tabelas.pastaPrograma) << u'\n'
+          << QStringLiteral("Log de erros: ") << QDir::toNativeSeparators(geracao.tabelas.caminhoLog())
           << u'\n' << u'\n'
-          << QStringLiteral("%1 %2 %3 %4\n").arg(QStringLiteral("Arquivo"), -14).arg(QStringLiteral("Linhas"), 7)
-                 .arg(QStringLiteral("Erros"), 6).arg(QStringLiteral("Situação"));
+          << QStringLiteral("%1 %2 %3 %4\n")
+                 .arg(QStringLiteral("Arquivo"), -14)
+                 .arg(QStringLiteral("Linhas"), 7)
+                 .arg(QStringLiteral("Erros"), 6)
+                 .arg(QStringLiteral("Situação"));
     for (const LinhaStatus &l : geracao.status()) {
         const QString codigo = l.descricao.section(u'-', 0, 0);
         // The status list shows 1 line for a file with errors; here the file's own count.
         const QString linhas = l.caminho.isEmpty() ? l.linhas : QString::number(ContaLinhas(l.caminho));
         saida << QStringLiteral("%1 %2 %3 %4 - %5\n")
-                     .arg(l.arquivo, -14).arg(linhas, 7).arg(errosPorArquivo.value(codigo), 6)
+                     .arg(l.arquivo, -14)
+                     .arg(linhas, 7)
+                     .arg(errosPorArquivo.value(codigo), 6)
                      .arg(Situacao(l.imagem), l.descricao);
     }
     if (!resultado.semGerador.isEmpty()) {
         QStringList codigos;
         for (int c : resultado.semGerador)
             codigos << QString::number(c);
-        saida << QStringLiteral("\nArquivos devidos ainda não disponíveis nesta versão: ") << codigos.join(u',')
-              << u'\n';
+        saida << QStringLiteral("\nArquivos devidos ainda não disponíveis nesta versão: ")
+              << codigos.join(u',') << u'\n';
     }
     saida << QStringLiteral("\nTotal de erros: ") << resultado.totalErros << u'\n';
     saida.flush();
@@ -209,10 +228,14 @@ int CodigoDe(Desfecho desfecho)
 {
     switch (desfecho) {
     case Desfecho::Sucesso:
-    case Desfecho::SemArquivos: return SaidaSucesso;
-    case Desfecho::ComErros: return SaidaComErros;
-    case Desfecho::Recusada: return SaidaRecusada;
-    case Desfecho::Abandonada: break;
+    case Desfecho::SemArquivos:
+        return SaidaSucesso;
+    case Desfecho::ComErros:
+        return SaidaComErros;
+    case Desfecho::Recusada:
+        return SaidaRecusada;
+    case Desfecho::Abandonada:
+        break;
     }
     return SaidaAbandonada;
 }
@@ -222,16 +245,21 @@ void DefineOpcoes(QCommandLineParser &p)
     p.setApplicationDescription(QStringLiteral("Gera os arquivos do SIM de uma referência."));
     p.addHelpOption();
     p.addOptions({
-        {QStringLiteral("instalacao"), QStringLiteral("Pasta do programa (onde está o vesk.ini)."), QStringLiteral("DIR")},
+        {QStringLiteral("instalacao"), QStringLiteral("Pasta do programa (onde está o vesk.ini)."),
+         QStringLiteral("DIR")},
         {QStringLiteral("referencia"), QStringLiteral("00 (orçamento) a 12."), QStringLiteral("MM")},
         {QStringLiteral("responsavel"), QStringLiteral("PR, CA ou UG."), QStringLiteral("R")},
-        {QStringLiteral("tipo"), QStringLiteral("Tipo de envio: X, O, M, E ou A."), QStringLiteral("T"), QStringLiteral("X")},
-        {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil (TABEMPRESA)."), QStringLiteral("N")},
+        {QStringLiteral("tipo"), QStringLiteral("Tipo de envio: X, O, M, E ou A."), QStringLiteral("T"),
+         QStringLiteral("X")},
+        {QStringLiteral("entidade"), QStringLiteral("Código da entidade contábil (TABEMPRESA)."),
+         QStringLiteral("N")},
         {QStringLiteral("municipio"), QStringLiteral("Código do município no TCM."), QStringLiteral("CCC")},
-        {QStringLiteral("pasta"), QStringLiteral("Pasta onde os arquivos serão gravados."), QStringLiteral("DIR")},
+        {QStringLiteral("pasta"), QStringLiteral("Pasta onde os arquivos serão gravados."),
+         QStringLiteral("DIR")},
         {QStringLiteral("consolidar"), QStringLiteral("Fazer dados consolidados (somente PR).")},
         {QStringLiteral("grupos"), QStringLiteral("Grupos a gerar, ex.: BAS,ORC."), QStringLiteral("LISTA")},
-        {QStringLiteral("sem-arquivo"), QStringLiteral("Arquivos a não gerar, ex.: 200,201."), QStringLiteral("LISTA")},
+        {QStringLiteral("sem-arquivo"), QStringLiteral("Arquivos a não gerar, ex.: 200,201."),
+         QStringLiteral("LISTA")},
     });
 }
 

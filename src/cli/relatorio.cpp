@@ -21,7 +21,6 @@ namespace {
 
 enum class Escolha { Oficio, Etiqueta, Erros };
 
-
 // A work file of the last run; its absence is the person's to fix (run first).
 struct ArquivoAusente {
     QString caminho;

@@ -20,10 +20,9 @@ struct Acento {
 };
 
 constexpr Acento kAcentos[] = {
-    {u"áâãàäå", u'a'}, {u"ÁÂÃÀÄÅ", u'A'}, {u"éêèë", u'e'},  {u"ÉÊÈË", u'E'},
-    {u"íîìï", u'i'},   {u"ÍÎÌÏ", u'I'},   {u"óôõòö", u'o'}, {u"ÓÔÕÒÖ", u'O'},
-    {u"úûùü", u'u'},   {u"ÚÛÙÜ", u'U'},   {u"ç", u'c'},     {u"Ç", u'C'},
-    {u"ñ", u'n'},      {u"Ñ", u'N'},      {u"ýÿ", u'y'},    {u"Ý", u'Y'},
+    {u"áâãàäå", u'a'}, {u"ÁÂÃÀÄÅ", u'A'}, {u"éêèë", u'e'}, {u"ÉÊÈË", u'E'}, {u"íîìï", u'i'}, {u"ÍÎÌÏ", u'I'},
+    {u"óôõòö", u'o'},  {u"ÓÔÕÒÖ", u'O'},  {u"úûùü", u'u'}, {u"ÚÛÙÜ", u'U'}, {u"ç", u'c'},    {u"Ç", u'C'},
+    {u"ñ", u'n'},      {u"Ñ", u'N'},      {u"ýÿ", u'y'},   {u"Ý", u'Y'},
 };
 
 QChar semAcento(QChar c)
@@ -47,7 +46,10 @@ bool caractereAceito(QChar c)
     return QStringView(u" $%&()-./@\\_").contains(c);
 }
 
-bool ehControleOuBranco(QChar c) { return c.unicode() <= 32; }
+bool ehControleOuBranco(QChar c)
+{
+    return c.unicode() <= 32;
+}
 
 // Trims blanks and control characters (codes 0 to 32) at both ends.
 QString aparaControles(const QString &texto)
@@ -62,11 +64,20 @@ QString aparaControles(const QString &texto)
 }
 
 // The first n characters; none for n of 0 or less (QString::left returns all for n < 0).
-QString primeiros(const QString &texto, int n) { return n <= 0 ? QString() : texto.left(n); }
+QString primeiros(const QString &texto, int n)
+{
+    return n <= 0 ? QString() : texto.left(n);
+}
 
-QString repete(QChar c, int n) { return n <= 0 ? QString() : QString(n, c); }
+QString repete(QChar c, int n)
+{
+    return n <= 0 ? QString() : QString(n, c);
+}
 
-QString semCaractere(QString texto, QChar c) { return texto.remove(c); }
+QString semCaractere(QString texto, QChar c)
+{
+    return texto.remove(c);
+}
 
 // The steps shared by FormataCampo and LimpaTexto once the blanked characters are done.
 QString normaliza(const QString &texto)
@@ -85,8 +96,7 @@ struct Decimal {
 Decimal dezoitoDigitos(double valor)
 {
     char texto[64];
-    const auto fim =
-        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, 17).ptr;
+    const auto fim = std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::scientific, 17).ptr;
     const QByteArray escrito(texto, fim - texto); // [-]d.ddddddddddddddddde[+-]xx
     const qsizetype e = escrito.indexOf('e');
     Decimal d;
@@ -205,7 +215,10 @@ QString MaiusculasAscii(const QString &texto)
     return s;
 }
 
-QString TiraEspacos(const QString &texto) { return semCaractere(texto, u' '); }
+QString TiraEspacos(const QString &texto)
+{
+    return semCaractere(texto, u' ');
+}
 
 QString TiraEspacosEsquerda(const QString &texto)
 {
@@ -228,14 +241,20 @@ bool EstaEmBranco(const QString &texto)
     return std::all_of(texto.begin(), texto.end(), [](QChar c) { return c == u' '; });
 }
 
-QString Direita(const QString &texto, int n) { return n <= 0 ? QString() : texto.right(n); }
+QString Direita(const QString &texto, int n)
+{
+    return n <= 0 ? QString() : texto.right(n);
+}
 
 QString AjustaTamanho(const QString &texto, int n)
 {
     return n <= 0 ? QString() : texto.leftJustified(n, u' ', true);
 }
 
-QString Espacos(int n) { return repete(u' ', n); }
+QString Espacos(int n)
+{
+    return repete(u' ', n);
+}
 
 QString TrocaCaracteres(const QString &texto, const QString &conjunto, const QString &troca)
 {
@@ -370,8 +389,7 @@ int ContaLinhas(const QString &caminho)
         return 0;
     int linhas = 0;
     char anterior = '\n'; // an empty file has no line
-    for (QByteArray bloco = arquivo.read(1 << 16); !bloco.isEmpty();
-         bloco = arquivo.read(1 << 16)) {
+    for (QByteArray bloco = arquivo.read(1 << 16); !bloco.isEmpty(); bloco = arquivo.read(1 << 16)) {
         for (char c : bloco) {
             // CR LF, LF and a lone CR each end one line.
             if (c == '\r' || (c == '\n' && anterior != '\r'))

@@ -120,8 +120,7 @@ bool salva(const QString &caminho, const Conteudo &c)
     }
     // Written aside and renamed over the old file, so a failure never leaves half a file.
     QSaveFile arquivo(caminho);
-    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() &&
-           arquivo.commit();
+    return arquivo.open(QIODevice::WriteOnly) && arquivo.write(bytes) == bytes.size() && arquivo.commit();
 }
 
 // Where a section's lines are: [cabecalho + 1, fim).
@@ -206,7 +205,10 @@ void poeValor(QStringList &linhas, const QString &secao, const QString &chave, c
 
 ArquivoIni::ArquivoIni(QString caminho) : m_caminho(std::move(caminho)) {}
 
-bool ArquivoIni::existe() const { return QFileInfo(m_caminho).isFile(); }
+bool ArquivoIni::existe() const
+{
+    return QFileInfo(m_caminho).isFile();
+}
 
 QString ArquivoIni::leTexto(const QString &secao, const QString &chave, const QString &padrao) const
 {

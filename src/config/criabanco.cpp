@@ -46,8 +46,8 @@ QString PrimeiraPalavra(const QString &comando)
 bool DiretivaDoIsql(const QString &comando)
 {
     const QString normal = comando.simplified().toUpper();
-    return normal == u"COMMIT" || normal == u"COMMIT WORK" || normal.startsWith(u"SET NAMES ")
-           || normal.startsWith(u"SET SQL DIALECT ");
+    return normal == u"COMMIT" || normal == u"COMMIT WORK" || normal.startsWith(u"SET NAMES ") ||
+           normal.startsWith(u"SET SQL DIALECT ");
 }
 
 // The engine only sees new or changed objects after the statement that made them commits.
@@ -105,8 +105,8 @@ void ExecutaComando(QSqlDatabase &banco, const QString &comando)
 void CriaBancoFirebird(const QString &caminhoFdb, const QString &usuario)
 {
     if (QFileInfo::exists(caminhoFdb))
-        throw ErroExecucao(u"O arquivo do banco de dados já existe: "_s
-                               + QDir::toNativeSeparators(caminhoFdb),
+        throw ErroExecucao(u"O arquivo do banco de dados já existe: "_s +
+                               QDir::toNativeSeparators(caminhoFdb),
                            caminhoFdb, kContextoCriacao);
 
     const QString comando =
@@ -119,8 +119,7 @@ void CriaBancoFirebird(const QString &caminhoFdb, const QString &usuario)
     ISC_STATUS_ARRAY status{};
     isc_db_handle banco = 0;
     isc_tr_handle transacao = 0;
-    if (isc_dsql_execute_immediate(status, &banco, &transacao, 0, texto.constData(), kDialeto,
-                                   nullptr)) {
+    if (isc_dsql_execute_immediate(status, &banco, &transacao, 0, texto.constData(), kDialeto, nullptr)) {
         throw ErroExecucao(TextoDoStatus(status), comando, kContextoCriacao);
     }
     isc_detach_database(status, &banco);

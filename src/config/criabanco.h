@@ -9,8 +9,7 @@
 namespace tcmce {
 
 // Throws ErroExecucao when the file exists already or cannot be created.
-void CriaBancoFirebird(const QString &caminhoFdb,
-                       const QString &usuario = QStringLiteral("SYSDBA"));
+void CriaBancoFirebird(const QString &caminhoFdb, const QString &usuario = QStringLiteral("SYSDBA"));
 
 // Splits a script into statements at ';' (outside quotes, quoted identifiers and
 // comments); comments are dropped, empty statements too. No SET TERM.

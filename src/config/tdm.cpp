@@ -21,8 +21,8 @@ QString ArquivoBanco(const QString &ano)
 
 [[noreturn]] void FalhaBancoNaoEncontrado(const QString &nomeBanco)
 {
-    throw ErroExecucao(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."_s,
-                       nomeBanco, u"Erro na Base de Dados"_s);
+    throw ErroExecucao(u"Base de Dados do sistema não encontrada !!! O Sistema será finalizado."_s, nomeBanco,
+                       u"Erro na Base de Dados"_s);
 }
 
 // Opens and closes a connection under a name of its own, releasing it in every case.
@@ -47,8 +47,7 @@ QString NovoNomeConexao(const QString &prefixo)
     return prefixo + u'_' + QString::number(++contador);
 }
 
-QSqlDatabase PreparaConexao(const ConfiguracaoVesk &cfg, const QString &nomeConexao,
-                            const QString &nomeBanco)
+QSqlDatabase PreparaConexao(const ConfiguracaoVesk &cfg, const QString &nomeConexao, const QString &nomeBanco)
 {
     QSqlDatabase banco = QSqlDatabase::addDatabase(kDriver, nomeConexao);
     banco.setDatabaseName(nomeBanco);
@@ -80,8 +79,8 @@ ConfiguracaoVesk Tdm::configuracao() const
     const QString caminho = CaminhoVeskIni(m_pastaPrograma);
     const QFileInfo arquivo(caminho);
     if (!arquivo.isFile() || !arquivo.isReadable())
-        throw ErroExecucao(u"Arquivo de configuração não encontrado ou sem permissão de leitura: "_s
-                               + QDir::toNativeSeparators(caminho),
+        throw ErroExecucao(u"Arquivo de configuração não encontrado ou sem permissão de leitura: "_s +
+                               QDir::toNativeSeparators(caminho),
                            caminho, u"Leitura das configurações do sistema"_s);
     return LeConfiguracaoVesk(m_pastaPrograma);
 }

@@ -48,38 +48,36 @@ bool TrataDeadlock(const QString &mensagem, const QString &maiusculas, Tratament
         TipoMensagem::Aviso, TituloMensagem(TipoMensagem::Aviso),
         u"Ocorreram Problemas e o sistema será finalizado!\r\rTente novamente! Se persistir o "
         u"problema entre em contato com seu representante ou suporte técnico, informando o "
-        u"problema abaixo.\r\rDescrição do problema: \r"_s
-            + mensagem};
+        u"problema abaixo.\r\rDescrição do problema: \r"_s +
+            mensagem};
     tratamento.finalizaAplicacao = true;
     return true;
 }
 
-bool TrataValorAnulado(const QString &mensagem, const QString &maiusculas,
-                       TratamentoErro &tratamento)
+bool TrataValorAnulado(const QString &mensagem, const QString &maiusculas, TratamentoErro &tratamento)
 {
     const qsizetype posicao = maiusculas.indexOf(u"VALOR_MENOR_ANULADO");
     if (posicao < 0)
         return false;
-    const QString texto = kCabecalho
-                          + u"Erro de checagem! Com essa alteração o valor poderá ficar "
-                            u"negativo devido já existir uma anulação! \rA Operação será "
-                            u"cancelada.\r\r Checagem:"_s
-                          + Trecho(mensagem, posicao);
+    const QString texto = kCabecalho +
+                          u"Erro de checagem! Com essa alteração o valor poderá ficar "
+                          u"negativo devido já existir uma anulação! \rA Operação será "
+                          u"cancelada.\r\r Checagem:"_s +
+                          Trecho(mensagem, posicao);
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
 
-bool TrataChaveEstrangeira(const QString &mensagem, const QString &maiusculas,
-                           TratamentoErro &tratamento)
+bool TrataChaveEstrangeira(const QString &mensagem, const QString &maiusculas, TratamentoErro &tratamento)
 {
     const qsizetype posicao = maiusculas.indexOf(u"FK_");
     if (posicao < 0)
         return false;
-    const QString texto = kCabecalho
-                          + u"Existem Registros que dependem do Registro que você está "
-                            u"tentando alterar ou excluir...\rA Operação será "
-                            u"cancelada.\r\r Erro de chave estrangeira:"_s
-                          + Trecho(mensagem, posicao);
+    const QString texto = kCabecalho +
+                          u"Existem Registros que dependem do Registro que você está "
+                          u"tentando alterar ou excluir...\rA Operação será "
+                          u"cancelada.\r\r Erro de chave estrangeira:"_s +
+                          Trecho(mensagem, posicao);
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
@@ -88,10 +86,10 @@ bool TrataChavePrimaria(const QString &, const QString &maiusculas, TratamentoEr
 {
     if (!maiusculas.contains(u"UNIQUE INDEX") && !maiusculas.contains(u"PK_"))
         return false;
-    const QString texto = kCabecalho
-                          + u"Violação de Chave Primária! Registro já Existe...\r\rA "
-                            u"Operação será cancelada.\r"_s
-                          + maiusculas;
+    const QString texto = kCabecalho +
+                          u"Violação de Chave Primária! Registro já Existe...\r\rA "
+                          u"Operação será cancelada.\r"_s +
+                          maiusculas;
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
@@ -100,9 +98,8 @@ bool TrataCampoObrigatorio(const QString &, const QString &maiusculas, Tratament
 {
     if (!maiusculas.contains(u"MUST HAVE A VALUE"))
         return false;
-    const QString texto = kCabecalho
-                          + u"Campo de Preencimento Obrigatório!!!\r\rFavor Informar um "
-                            u"Valor"_s;
+    const QString texto = kCabecalho + u"Campo de Preencimento Obrigatório!!!\r\rFavor Informar um "
+                                       u"Valor"_s;
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
@@ -111,12 +108,12 @@ bool TrataCampoDesconhecido(const QString &, const QString &maiusculas, Tratamen
 {
     if (!maiusculas.contains(u"COLUMN UNKNOWN"))
         return false;
-    const QString texto = kCabecalho
-                          + u"Campo não encontrado na Tabela do Banco de Dados...\r"
-                            u"Efetuar Atualização do TABDEF...\r\rPode ser Necessário "
-                            u"Atualizar o Banco do Exercicio Anterior\r\rErro Campo Não "
-                            u"Encontrado:"_s
-                          + maiusculas;
+    const QString texto = kCabecalho +
+                          u"Campo não encontrado na Tabela do Banco de Dados...\r"
+                          u"Efetuar Atualização do TABDEF...\r\rPode ser Necessário "
+                          u"Atualizar o Banco do Exercicio Anterior\r\rErro Campo Não "
+                          u"Encontrado:"_s +
+                          maiusculas;
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
@@ -133,11 +130,11 @@ std::optional<Bloqueio> LeBloqueioSemFalhar(const LeitorBloqueio &leBloqueio)
     }
 }
 
-bool TrataBancoBloqueado(const QString &mensagem, const QString &maiusculas,
-                         const LeitorBloqueio &leBloqueio, TratamentoErro &tratamento)
+bool TrataBancoBloqueado(const QString &mensagem, const QString &maiusculas, const LeitorBloqueio &leBloqueio,
+                         TratamentoErro &tratamento)
 {
-    if (!maiusculas.contains(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!")
-        && !maiusculas.contains(u"FALHA CATASTRóFICA"))
+    if (!maiusculas.contains(u"OPERAçãO NãO PERMITIDA, BANCO DE DADOS BLOQUEADO!") &&
+        !maiusculas.contains(u"FALHA CATASTRóFICA"))
         return false;
     const std::optional<Bloqueio> bloqueio = LeBloqueioSemFalhar(leBloqueio);
     if (!bloqueio)
@@ -146,12 +143,12 @@ bool TrataBancoBloqueado(const QString &mensagem, const QString &maiusculas,
         tratamento.caixas << CaixaErro(mensagem);
         return true;
     }
-    const QString texto = kCabecalho
-                          + u"Operação não permitida, banco de dados bloqueado para "
-                            u"manutenção!\r\rA Operação será cancelada.\r\rUsuário "
-                            u"responsável pelo bloqueio: "_s
-                          + bloqueio->BLOQNOME + u"\r"_s + u"Mensagem do usuário: "_s
-                          + bloqueio->BLOQMSG + u"\r\r"_s + u"Erro:"_s + mensagem;
+    const QString texto = kCabecalho +
+                          u"Operação não permitida, banco de dados bloqueado para "
+                          u"manutenção!\r\rA Operação será cancelada.\r\rUsuário "
+                          u"responsável pelo bloqueio: "_s +
+                          bloqueio->BLOQNOME + u"\r"_s + u"Mensagem do usuário: "_s + bloqueio->BLOQMSG +
+                          u"\r\r"_s + u"Erro:"_s + mensagem;
     tratamento.caixas << CaixaErro(texto);
     return true;
 }
@@ -161,9 +158,8 @@ bool TrataBancoBloqueado(const QString &mensagem, const QString &maiusculas,
 TratamentoErro TrataErroBanco(const QString &mensagem, const LeitorBloqueio &leBloqueio)
 {
     using Passo = bool (*)(const QString &, const QString &, TratamentoErro &);
-    static const Passo kPassos[] = {TrataDeadlock,         TrataValorAnulado,
-                                    TrataChaveEstrangeira, TrataChavePrimaria,
-                                    TrataCampoObrigatorio, TrataCampoDesconhecido};
+    static const Passo kPassos[] = {TrataDeadlock,      TrataValorAnulado,     TrataChaveEstrangeira,
+                                    TrataChavePrimaria, TrataCampoObrigatorio, TrataCampoDesconhecido};
 
     const QString maiusculas = MaiusculasAscii(mensagem);
     TratamentoErro tratamento;
@@ -190,8 +186,7 @@ LeitorBloqueio LeitorBloqueioDoBanco(const QString &pastaPrograma)
             QSqlDatabase banco = PreparaConexao(cfg, nome, NomeBancoVesk(cfg));
             if (banco.open()) {
                 QSqlQuery consulta(banco);
-                if (consulta.exec(u"SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"_s)
-                    && consulta.next()) {
+                if (consulta.exec(u"SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"_s) && consulta.next()) {
                     bloqueio = Bloqueio{consulta.value(0).toString(), consulta.value(1).toString(),
                                         consulta.value(2).toString()};
                 }

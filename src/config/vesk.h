@@ -9,7 +9,7 @@ namespace tcmce {
 struct ConfiguracaoVesk {
     QString Ano;
     QString Servidor;
-    QString SO_Servidor;               // "LINUX" or anything else ("WINDOWS" when empty)
+    QString SO_Servidor; // "LINUX" or anything else ("WINDOWS" when empty)
     QString Caminho_Base_Dados;
     QString Diretorio_Servidor;
     QString Diretorio_Servidor_TABDEF; // falls back to Diretorio_Servidor when blank
@@ -17,9 +17,9 @@ struct ConfiguracaoVesk {
 
     // Connection settings of this program, kept in the same file under section
     // "TCMCE_CONEXAO"; each has the product's historical value as default.
-    QString Usuario;                   // "QRTVESK8"
-    QString Senha;                     // never logged or shown
-    QString Charset;                   // "UTF8"
+    QString Usuario; // "QRTVESK8"
+    QString Senha;   // never logged or shown
+    QString Charset; // "UTF8"
 
     bool modoServidor() const { return !Servidor.isEmpty(); }
     // "/" when SO_Servidor is exactly "LINUX", else "\\".
@@ -39,8 +39,7 @@ QString RaizInstalacao(const QString &pasta);
 // Folder codes "D", "B" and "TD" (any case). `local` is the separator appended to a
 // folder of this machine's file system: the native one in the program, "\\" to
 // reproduce the Windows texts exactly. Unknown codes give the empty text.
-QString ResolveCaminho(const ConfiguracaoVesk &cfg, const QString &codigo,
-                       QChar local = QChar(u'\\'));
+QString ResolveCaminho(const ConfiguracaoVesk &cfg, const QString &codigo, QChar local = QChar(u'\\'));
 
 // The separator of this machine's folders.
 QChar SeparadorNativo();

@@ -15,8 +15,8 @@ Conjunto::Conjunto(QStringList campos, QVector<QVector<QVariant>> linhas)
 {
 }
 
-Conjunto Conjunto::Abre(const QSqlDatabase &banco, const QString &sql,
-                        const QVariantList &parametros, const QString &contexto)
+Conjunto Conjunto::Abre(const QSqlDatabase &banco, const QString &sql, const QVariantList &parametros,
+                        const QString &contexto)
 {
     QSqlQuery consulta(banco);
     consulta.setForwardOnly(true);
@@ -64,11 +64,20 @@ const QVariant &Conjunto::celula(const QString &campo) const
     return m_linhas.at(m_atual).at(i);
 }
 
-QVariant Conjunto::valor(const QString &campo) const { return celula(campo); }
+QVariant Conjunto::valor(const QString &campo) const
+{
+    return celula(campo);
+}
 
-bool Conjunto::nulo(const QString &campo) const { return celula(campo).isNull(); }
+bool Conjunto::nulo(const QString &campo) const
+{
+    return celula(campo).isNull();
+}
 
-QString Conjunto::texto(const QString &campo) const { return TextoDeValor(celula(campo)); }
+QString Conjunto::texto(const QString &campo) const
+{
+    return TextoDeValor(celula(campo));
+}
 
 double Conjunto::numero(const QString &campo) const
 {

@@ -19,8 +19,7 @@ public:
 
     // Runs the statement with its bound values and reads every row.
     // Throws ErroExecucao with the driver's text on failure.
-    static Conjunto Abre(const QSqlDatabase &banco, const QString &sql,
-                         const QVariantList &parametros = {},
+    static Conjunto Abre(const QSqlDatabase &banco, const QString &sql, const QVariantList &parametros = {},
                          const QString &contexto = {});
 
     int quantidade() const { return int(m_linhas.size()); }
@@ -29,7 +28,11 @@ public:
     bool temCampo(const QString &campo) const { return indice(campo) >= 0; }
 
     void primeiro() { m_atual = 0; }
-    void proximo() { if (m_atual < quantidade()) ++m_atual; }
+    void proximo()
+    {
+        if (m_atual < quantidade())
+            ++m_atual;
+    }
     bool fim() const { return m_atual >= quantidade(); }
     int posicao() const { return m_atual; }
 

@@ -3,8 +3,8 @@
 namespace tcmce {
 
 ErroExecucao::ErroExecucao(QString texto, QString comando, QString contexto)
-    : std::runtime_error(texto.toStdString()), m_texto(std::move(texto)),
-      m_comando(std::move(comando)), m_contexto(std::move(contexto))
+    : std::runtime_error(texto.toStdString()), m_texto(std::move(texto)), m_comando(std::move(comando)),
+      m_contexto(std::move(contexto))
 {
 }
 

@@ -20,9 +20,9 @@ struct NomeTipo {
 };
 
 constexpr NomeTipo kTipos[] = {
-    {TipoCampo::Texto, "string", nullptr},  {TipoCampo::Inteiro, "i4", nullptr},
-    {TipoCampo::Moeda, "r8", "Money"},      {TipoCampo::Memo, "bin.hex", "Text"},
-    {TipoCampo::Data, "date", nullptr},     {TipoCampo::Numero, "r8", nullptr},
+    {TipoCampo::Texto, "string", nullptr}, {TipoCampo::Inteiro, "i4", nullptr},
+    {TipoCampo::Moeda, "r8", "Money"},     {TipoCampo::Memo, "bin.hex", "Text"},
+    {TipoCampo::Data, "date", nullptr},    {TipoCampo::Numero, "r8", nullptr},
 };
 
 const NomeTipo &DoTipo(TipoCampo tipo)
@@ -34,8 +34,7 @@ const NomeTipo &DoTipo(TipoCampo tipo)
 TipoCampo TipoDoNome(const QString &fieldtype, const QString &subtype)
 {
     for (const NomeTipo &n : kTipos)
-        if (fieldtype == QLatin1String(n.fieldtype)
-            && subtype == QLatin1String(n.subtype ? n.subtype : ""))
+        if (fieldtype == QLatin1String(n.fieldtype) && subtype == QLatin1String(n.subtype ? n.subtype : ""))
             return n.tipo;
     return fieldtype == QLatin1String("r8") ? TipoCampo::Numero : TipoCampo::Texto;
 }
@@ -43,22 +42,30 @@ TipoCampo TipoDoNome(const QString &fieldtype, const QString &subtype)
 QString TextoXml(const QVariant &v, TipoCampo tipo)
 {
     switch (tipo) {
-    case TipoCampo::Data: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case TipoCampo::Data:
+        return v.toDate().toString(QStringLiteral("yyyyMMdd"));
     case TipoCampo::Moeda:
-    case TipoCampo::Numero: return QString::number(v.toDouble(), 'g', 17);
-    case TipoCampo::Inteiro: return QString::number(v.toLongLong());
-    default: return v.toString();
+    case TipoCampo::Numero:
+        return QString::number(v.toDouble(), 'g', 17);
+    case TipoCampo::Inteiro:
+        return QString::number(v.toLongLong());
+    default:
+        return v.toString();
     }
 }
 
 QVariant ValorXml(const QString &t, TipoCampo tipo)
 {
     switch (tipo) {
-    case TipoCampo::Data: return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+    case TipoCampo::Data:
+        return QDate::fromString(t, QStringLiteral("yyyyMMdd"));
     case TipoCampo::Moeda:
-    case TipoCampo::Numero: return t.toDouble();
-    case TipoCampo::Inteiro: return t.toLongLong();
-    default: return t;
+    case TipoCampo::Numero:
+        return t.toDouble();
+    case TipoCampo::Inteiro:
+        return t.toLongLong();
+    default:
+        return t;
     }
 }
 
@@ -99,17 +106,16 @@ void TabelaLocal::ordena(const QStringList &campos)
     for (const QString &c : campos)
         if (const int i = indice(c); i >= 0)
             indices << i;
-    std::stable_sort(m_linhas.begin(), m_linhas.end(),
-                     [&](const QVariantList &a, const QVariantList &b) {
-                         for (int i : indices) {
-                             const auto ordem = QVariant::compare(a.at(i), b.at(i));
-                             if (ordem == QPartialOrdering::Less)
-                                 return true;
-                             if (ordem == QPartialOrdering::Greater)
-                                 return false;
-                         }
-                         return false;
-                     });
+    std::stable_sort(m_linhas.begin(), m_linhas.end(), [&](const QVariantList &a, const QVariantList &b) {
+        for (int i : indices) {
+            const auto ordem = QVariant::compare(a.at(i), b.at(i));
+            if (ordem == QPartialOrdering::Less)
+                return true;
+            if (ordem == QPartialOrdering::Greater)
+                return false;
+        }
+        return false;
+    });
 }
 
 void TabelaLocal::salva(const QString &caminho) const
@@ -170,8 +176,7 @@ void TabelaLocal::carrega(const QString &caminho)
         } else if (xml.name() == QLatin1String("ROW")) {
             QVariantList linha;
             for (const DefCampo &c : campos)
-                linha << (a.hasAttribute(c.nome) ? ValorXml(a.value(c.nome).toString(), c.tipo)
-                                                 : QVariant());
+                linha << (a.hasAttribute(c.nome) ? ValorXml(a.value(c.nome).toString(), c.tipo) : QVariant());
             linhas.push_back(std::move(linha));
         }
     }

@@ -7,14 +7,15 @@ namespace tcmce {
 
 QString ItemCatalogo::ItemLista() const
 {
-    return QLatin1String(prefixo) + u'.' + QLatin1String(extensao) + u' '
-           + QString::number(codigo) + u'-' + Descricao();
+    return QLatin1String(prefixo) + u'.' + QLatin1String(extensao) + u' ' + QString::number(codigo) + u'-' +
+           Descricao();
 }
 
 const QVector<ItemCatalogo> &Catalogo()
 {
     // code, prefix, extension, responsibilities (P = PR, C = CA, U = UG),
     // kinds of sending (O, M, E, A), description as shown everywhere.
+    // clang-format off
     static const QVector<ItemCatalogo> itens{
     {101, "GE", "BAS", "PC", "OEA", u"GESTORES"},
     {103, "OR", "BAS", "P", "OA", u"ÓRGÃOS"},
@@ -83,6 +84,7 @@ const QVector<ItemCatalogo> &Catalogo()
     {983, "BN", "PAT", "PCU", "E", u"CONTROLE DE BENS POR NOTAS DE EMPENHOS"},
     {999, "RC", "CTR", "PCU", "M", u"RESPONSÁVEIS PELA GERAÇÃO E ENVIO DE CONTAS MENSAIS"},
     };
+    // clang-format on
     return itens;
 }
 
@@ -101,14 +103,26 @@ const QVector<DefGrupo> &Grupos()
         {Grupo::ORC, "CheckORC", u"Orçamento (.ORC)", 6, {200, 201, 202, 203, 204, 205}, {}},
         {Grupo::BAL, "CheckBAL", u"Balancetes (.BAL)", 4, {}, {301, 302, 303, 304}},
         {Grupo::DCR, "CheckDCR", u"Compr. Receita (.DCR)", 4, {}, {401, 402, 403, 404}},
-        {Grupo::LCO, "CheckLCO", u"Proc. Aquis. Contr. (.LCO)", 9, {},
+        {Grupo::LCO,
+         "CheckLCO",
+         u"Proc. Aquis. Contr. (.LCO)",
+         9,
+         {},
          {501, 502, 503, 504, 505, 506, 507, 511, 513}},
-        {Grupo::DCD, "CheckDCD", u"Compr. Despesa (.DCD)", 15, {},
+        {Grupo::DCD,
+         "CheckDCD",
+         u"Compr. Despesa (.DCD)",
+         15,
+         {},
          {601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615}},
         {Grupo::CRD, "CheckCRD", u"Abert. Cred. Adic. (.CRD)", 4, {}, {701, 702, 703, 704}},
         {Grupo::OUT, "CheckOUT", u"Outros Tipos Docs. (.OUT)", 2, {}, {805, 807}},
         {Grupo::OSE, "CheckOSE", u"Obras Serv. Engenh. (.OSE)", 1, {}, {901}},
-        {Grupo::CPF, "CheckCPF", u"Cad. Pessoal Folha (.CPF)", 9, {},
+        {Grupo::CPF,
+         "CheckCPF",
+         u"Cad. Pessoal Folha (.CPF)",
+         9,
+         {},
          {951, 952, 953, 954, 955, 956, 957, 958, 959}},
         {Grupo::PAT, "CheckPAT", u"Contr. Patrimonio (.PAT)", 4, {}, {980, 981, 982, 983}},
         {Grupo::CTR, "CheckCTR", u"Controle (.CTR)", 1, {}, {999}},
@@ -135,10 +149,10 @@ QStringList Lista(std::initializer_list<const char16_t *> textos)
 
 const QStringList &ItensReferencia()
 {
-    static const QStringList itens = Lista({
-        u"00 - Gerar Orçamento", u"01 - Janeiro", u"02 - Fevereiro", u"03 - Março",
-        u"04 - Abril", u"05 - Maio", u"06 - Junho", u"07 - Julho", u"08 - Agosto",
-        u"09 - Setembro", u"10 - Outubro", u"11 - Novembro", u"12 - Dezembro"});
+    static const QStringList itens =
+        Lista({u"00 - Gerar Orçamento", u"01 - Janeiro", u"02 - Fevereiro", u"03 - Março", u"04 - Abril",
+               u"05 - Maio", u"06 - Junho", u"07 - Julho", u"08 - Agosto", u"09 - Setembro", u"10 - Outubro",
+               u"11 - Novembro", u"12 - Dezembro"});
     return itens;
 }
 
@@ -151,9 +165,9 @@ const QStringList &ItensResponsavel()
 
 const QStringList &ItensTipoEnvio()
 {
-    static const QStringList itens = Lista({
-        u"X - Padrão", u"O - Envio por Alterações Estruturais do Orçamento", u"M - Mensal",
-        u"E - Motivos Especificos", u"A - Reenvios Devido a Atualizações de Dados"});
+    static const QStringList itens =
+        Lista({u"X - Padrão", u"O - Envio por Alterações Estruturais do Orçamento", u"M - Mensal",
+               u"E - Motivos Especificos", u"A - Reenvios Devido a Atualizações de Dados"});
     return itens;
 }
 
@@ -170,8 +184,8 @@ bool TipoAceito(const ItemCatalogo &item, QChar tipo)
 {
     if (tipo == u'X')
         return true;
-    return tipo.unicode() < 128
-           && std::string_view(item.tipos).find(char(tipo.unicode())) != std::string_view::npos;
+    return tipo.unicode() < 128 &&
+           std::string_view(item.tipos).find(char(tipo.unicode())) != std::string_view::npos;
 }
 
 QString NomeArquivoSim(const ItemCatalogo &item, const QString &anoMesReferencia)

@@ -7,17 +7,17 @@ namespace tcmce {
 
 struct ContextoGeracao {
     QString Separador = QStringLiteral(",");
-    QString Exercicio;          // fiscal year, four digits (CADCLI.mexer)
-    QString Municipio;          // court code of the municipality (edMunicipio)
-    int Referencia = -1;        // 0 = "00" budget, 1..12 months
-    int Responsavel = -1;       // 0 PR, 1 CA, 2 UG
-    QString DataInicial;        // '01.mm.yyyy'
-    QString DataFinal;          // 'dd.mm.yyyy'
-    QString AnoMesReferencia;   // yyyymm
-    QString AnoMesInicial;      // Exercicio + "01"
-    QString DataInicioExercicio;// Exercicio + "0101"
-    QString PastaDestino;       // output folder, ends with a separator
-    QString ListaEmpresas;      // "1,2,3": validated numbers only
+    QString Exercicio;           // fiscal year, four digits (CADCLI.mexer)
+    QString Municipio;           // court code of the municipality (edMunicipio)
+    int Referencia = -1;         // 0 = "00" budget, 1..12 months
+    int Responsavel = -1;        // 0 PR, 1 CA, 2 UG
+    QString DataInicial;         // '01.mm.yyyy'
+    QString DataFinal;           // 'dd.mm.yyyy'
+    QString AnoMesReferencia;    // yyyymm
+    QString AnoMesInicial;       // Exercicio + "01"
+    QString DataInicioExercicio; // Exercicio + "0101"
+    QString PastaDestino;        // output folder, ends with a separator
+    QString ListaEmpresas;       // "1,2,3": validated numbers only
     QString FiltroExtra;
     QString TipoBalancete;
     QString NumeroLote;
@@ -25,7 +25,7 @@ struct ContextoGeracao {
     int CodigoArquivo = 0;
     QString DescricaoArquivo;
     QString NomeArquivo;
-    QString StatusArquivo;      // "2" filling, "1" written, "0" with errors, "3" no information
+    QString StatusArquivo; // "2" filling, "1" written, "0" with errors, "3" no information
 
     QString UltimaLinha;
     int Sequencial = 0;

@@ -3,7 +3,10 @@
 namespace tcmce {
 
 namespace {
-bool GrupoDoOrcamento(Grupo g) { return g == Grupo::ORC || g == Grupo::CPF || g == Grupo::BAS; }
+bool GrupoDoOrcamento(Grupo g)
+{
+    return g == Grupo::ORC || g == Grupo::CPF || g == Grupo::BAS;
+}
 } // namespace
 
 QChar EscolhasGeracao::letraTipoEnvio() const
@@ -18,8 +21,7 @@ void AplicaReferencia(EscolhasGeracao &escolhas)
         return;
     escolhas.grupos.clear();
     for (const DefGrupo &g : Grupos()) {
-        const bool marcado = escolhas.referencia == 0 ? GrupoDoOrcamento(g.grupo)
-                                                      : g.grupo != Grupo::ORC;
+        const bool marcado = escolhas.referencia == 0 ? GrupoDoOrcamento(g.grupo) : g.grupo != Grupo::ORC;
         if (marcado)
             escolhas.grupos.insert(g.grupo);
     }
@@ -39,8 +41,7 @@ void AplicaMarcarTodos(EscolhasGeracao &escolhas, bool marcado)
     escolhas.marcarTodos = marcado;
     escolhas.grupos.clear();
     for (const DefGrupo &g : Grupos()) {
-        const bool entra = escolhas.referencia == 0 ? GrupoDoOrcamento(g.grupo)
-                                                    : g.grupo != Grupo::ORC;
+        const bool entra = escolhas.referencia == 0 ? GrupoDoOrcamento(g.grupo) : g.grupo != Grupo::ORC;
         if (entra && marcado)
             escolhas.grupos.insert(g.grupo);
     }

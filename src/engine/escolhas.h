@@ -17,9 +17,9 @@ struct EscolhasGeracao {
     QString nomeEmpresa;  // lblNome caption
     QString caminho;      // chosen output folder (edCaminho)
     bool consolidar = false;
-    QSet<Grupo> grupos;   // ticked group boxes
+    QSet<Grupo> grupos; // ticked group boxes
     bool marcarTodos = false;
-    QSet<int> desmarcados;// files unticked in the file list
+    QSet<int> desmarcados; // files unticked in the file list
 
     bool grupoMarcado(Grupo g) const { return grupos.contains(g); }
     QChar letraTipoEnvio() const;

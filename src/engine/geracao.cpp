@@ -34,8 +34,8 @@ private:
 
 bool SoDigitos(const QString &texto)
 {
-    return !texto.isEmpty()
-           && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !texto.isEmpty() &&
+           std::all_of(texto.begin(), texto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 struct RegraEntidade {
@@ -57,8 +57,7 @@ constexpr RegraEntidade kRegrasEntidade[] = {
 Geracao::Geracao(QSqlDatabase banco, QString pastaPrograma, QString caminhoParametros,
                  LocalizaGerador geradores, ObservadorGeracao &observador)
     : tabelas(std::move(pastaPrograma)), m_banco(std::move(banco)),
-      m_caminhoParametros(std::move(caminhoParametros)), m_geradores(geradores),
-      m_observador(observador)
+      m_caminhoParametros(std::move(caminhoParametros)), m_geradores(geradores), m_observador(observador)
 {
 }
 
@@ -91,8 +90,8 @@ bool Geracao::Verifica(EscolhasGeracao &e)
         return Recusa(QStringLiteral("Entidade Contábil,\rNão Pode Ficar Vázio!"), Controle::Entidade);
     // The entity number reaches SQL: only digits pass.
     if (!SoDigitos(e.empresa.trimmed()) || e.empresa.trimmed().size() > 9)
-        return Recusa(QStringLiteral("O Código da Entidade Contábil (") + e.empresa.trimmed()
-                          + QStringLiteral(") deve conter somente números!"),
+        return Recusa(QStringLiteral("O Código da Entidade Contábil (") + e.empresa.trimmed() +
+                          QStringLiteral(") deve conter somente números!"),
                       Controle::Entidade);
     if (e.consolidar && e.responsavel != 0)
         return Recusa(QStringLiteral("Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!"),
@@ -103,8 +102,8 @@ bool Geracao::Verifica(EscolhasGeracao &e)
     if (abertura.vazio())
         return Recusa(QStringLiteral("Lançamento de Abertura do Balanço Patrimonial no Módulo Diário Razão "
                                      "não foi Efetuado,!\rIsto pode Interferir na Analise de Alguns "
-                                     "Arquivos como:\r")
-                          + Espacos(10) + QStringLiteral("\"CONTAS EXTRA-ORÇAMENTÁRIAS\""),
+                                     "Arquivos como:\r") +
+                          Espacos(10) + QStringLiteral("\"CONTAS EXTRA-ORÇAMENTÁRIAS\""),
                       Controle::Nenhum, TipoMensagem::Aviso, QStringLiteral("Lançamento interrompido!!!"));
     return true;
 }
@@ -115,8 +114,8 @@ bool Geracao::PreparaPasta()
     if (QDir(ctx.PastaDestino).exists())
         return true;
     m_observador.mensagem({TipoMensagem::Aviso, kAtencao,
-                           QStringLiteral("Operação Cancelada Diretório (") + ctx.PastaDestino
-                               + QStringLiteral("), não Encontradado!")});
+                           QStringLiteral("Operação Cancelada Diretório (") + ctx.PastaDestino +
+                               QStringLiteral("), não Encontradado!")});
     return false;
 }
 
@@ -132,8 +131,10 @@ bool Geracao::PreparaEntidades(const EscolhasGeracao &e)
     if (e.responsavel == 0 && e.consolidar) {
         const Conjunto cliente = Conjunto::Abre(
             m_banco, QStringLiteral("SELECT CADCLI.CGC, CADCLI.CLNT1 FROM CADCLI"), {}, contexto);
-        IncluiEntidade(QStringLiteral("AA"), cliente.vazio() ? QString() : cliente.texto(QStringLiteral("CLNT1")));
-        ctx.FiltroExtra = e.referencia == 0 ? QStringLiteral(" WHERE TIPO NOT IN (2,99)") : QStringLiteral(" ");
+        IncluiEntidade(QStringLiteral("AA"),
+                       cliente.vazio() ? QString() : cliente.texto(QStringLiteral("CLNT1")));
+        ctx.FiltroExtra =
+            e.referencia == 0 ? QStringLiteral(" WHERE TIPO NOT IN (2,99)") : QStringLiteral(" ");
         Conjunto empresas = Conjunto::Abre(
             m_banco, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ") + ctx.FiltroExtra, {}, contexto);
         QStringList lista;
@@ -149,15 +150,16 @@ bool Geracao::PreparaEntidades(const EscolhasGeracao &e)
     Conjunto entidade;
     bool aceita = false;
     if (e.responsavel == 2) {
-        entidade = Conjunto::Abre(m_banco,
-                                  QStringLiteral("SELECT TIPO, EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"),
-                                  {digitado.toLongLong()}, contexto);
+        entidade = Conjunto::Abre(
+            m_banco, QStringLiteral("SELECT TIPO, EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"),
+            {digitado.toLongLong()}, contexto);
         const QString tipo = entidade.vazio() ? QString() : entidade.texto(QStringLiteral("TIPO"));
         aceita = tipo != QLatin1String("1") && tipo != QLatin1String("2");
         if (!aceita)
-            m_observador.mensagem({TipoMensagem::Aviso, kAtencao,
-                                   QStringLiteral("A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" "
-                                                  "como especificado.\r\nCorrija antes de Continuar!")});
+            m_observador.mensagem(
+                {TipoMensagem::Aviso, kAtencao,
+                 QStringLiteral("A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" "
+                                "como especificado.\r\nCorrija antes de Continuar!")});
     } else {
         const RegraEntidade &regra = kRegrasEntidade[e.responsavel];
         entidade = Conjunto::Abre(m_banco, QLatin1String(regra.consulta), {}, contexto);
@@ -204,11 +206,11 @@ void Geracao::ChamaGeradores(Motor &motor, const EscolhasGeracao &e, ResultadoGe
         if (g.grupo == Grupo::BAL)
             ctx.TipoBalancete = e.responsavel == 0 ? QStringLiteral("C") : QStringLiteral("G");
         if (g.grupo == Grupo::PAT)
-            ctx.FiltroExtra = e.referencia == 1
-                                  ? QStringLiteral(" AND (M.DATA_MOV <=") + ctx.DataFinal + QStringLiteral(") ")
-                                  : QStringLiteral(" AND (M.DATA_MOV >=") + ctx.DataInicial
-                                        + QStringLiteral(" AND M.DATA_MOV <=") + ctx.DataFinal
-                                        + QStringLiteral(") ");
+            ctx.FiltroExtra =
+                e.referencia == 1
+                    ? QStringLiteral(" AND (M.DATA_MOV <=") + ctx.DataFinal + QStringLiteral(") ")
+                    : QStringLiteral(" AND (M.DATA_MOV >=") + ctx.DataInicial +
+                          QStringLiteral(" AND M.DATA_MOV <=") + ctx.DataFinal + QStringLiteral(") ");
         for (int codigo : orcamento ? g.orcamento : g.mensal)
             ChamaGerador(motor, codigo, resultado);
     }
@@ -242,17 +244,19 @@ void Geracao::Finaliza(ResultadoGeracao &resultado)
     resultado.totalErros = ctx.TotalErros;
     if (ctx.TotalErros > 0) {
         resultado.desfecho = Desfecho::ComErros;
-        m_observador.mensagem({TipoMensagem::Aviso, kAtencao,
-                               QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+        m_observador.mensagem(
+            {TipoMensagem::Aviso, kAtencao,
+             QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
         tabelas.CdsLOG.salva(tabelas.caminhoLog());
         m_observador.logErrosDisponivel();
     } else if (ctx.HouveRegistros) {
         resultado.desfecho = Desfecho::Sucesso;
-        m_observador.mensagem({TipoMensagem::Informacao, kAtencao, QStringLiteral("Arquivos Gerados Com Sucesso!")});
+        m_observador.mensagem(
+            {TipoMensagem::Informacao, kAtencao, QStringLiteral("Arquivos Gerados Com Sucesso!")});
     } else {
         resultado.desfecho = Desfecho::SemArquivos;
-        m_observador.mensagem({TipoMensagem::Informacao, kAtencao,
-                               QStringLiteral("Nenhum Arquivo para Ser Exportado....!")});
+        m_observador.mensagem(
+            {TipoMensagem::Informacao, kAtencao, QStringLiteral("Nenhum Arquivo para Ser Exportado....!")});
     }
 }
 

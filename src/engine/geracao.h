@@ -26,8 +26,8 @@ enum class Desfecho {
 struct ResultadoGeracao {
     Desfecho desfecho = Desfecho::Recusada;
     int totalErros = 0;
-    QString erro;               // the database or file error that ended the run
-    QVector<int> semGerador;    // due files this build has no generator for
+    QString erro;            // the database or file error that ended the run
+    QVector<int> semGerador; // due files this build has no generator for
 };
 
 using LocalizaGerador = Gerador (*)(int codigo);
@@ -35,8 +35,8 @@ using LocalizaGerador = Gerador (*)(int codigo);
 class Geracao {
 public:
     // caminhoParametros: TCMCEPARAM.ini in the year's data folder.
-    Geracao(QSqlDatabase banco, QString pastaPrograma, QString caminhoParametros,
-            LocalizaGerador geradores, ObservadorGeracao &observador);
+    Geracao(QSqlDatabase banco, QString pastaPrograma, QString caminhoParametros, LocalizaGerador geradores,
+            ObservadorGeracao &observador);
 
     // Exercicio from CADCLI "mexer" (what the window does when it is shown).
     void LeExercicio();
@@ -54,8 +54,7 @@ public:
 
 private:
     bool Verifica(EscolhasGeracao &escolhas);
-    bool Recusa(const QString &texto, Controle controle,
-                TipoMensagem tipo = TipoMensagem::Informacao,
+    bool Recusa(const QString &texto, Controle controle, TipoMensagem tipo = TipoMensagem::Informacao,
                 const QString &titulo = QStringLiteral("Atenção"));
     bool PreparaPasta();
     bool PreparaEntidades(const EscolhasGeracao &escolhas);

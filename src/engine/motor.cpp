@@ -38,8 +38,7 @@ QString TamanhoEmKb(const QString &caminho)
 
 Motor::Motor(ContextoGeracao &contexto, TotaisEntreArquivos &totaisEntre, TabelasTrabalho &t,
              ObservadorGeracao &observador, QSqlDatabase banco)
-    : ctx(contexto), totais(totaisEntre), tabelas(t), m_observador(observador),
-      m_banco(std::move(banco))
+    : ctx(contexto), totais(totaisEntre), tabelas(t), m_observador(observador), m_banco(std::move(banco))
 {
 }
 
@@ -48,8 +47,8 @@ Motor::~Motor() = default;
 bool Motor::ArquivoDevido(int codigo) const
 {
     const ItemCatalogo *item = ItemDoCatalogo(codigo);
-    return item && ResponsavelAceito(*item, ctx.SiglaResponsavel())
-           && TipoAceito(*item, TipoEnvio) && !ArquivosDesmarcados.contains(codigo);
+    return item && ResponsavelAceito(*item, ctx.SiglaResponsavel()) && TipoAceito(*item, TipoEnvio) &&
+           !ArquivosDesmarcados.contains(codigo);
 }
 
 bool Motor::IniciaArquivo(int codigo)
@@ -74,14 +73,17 @@ bool Motor::IniciaArquivo(int codigo)
     return true;
 }
 
-bool Motor::ArquivoMarcado() const { return !ArquivosDesmarcados.contains(ctx.CodigoArquivo); }
+bool Motor::ArquivoMarcado() const
+{
+    return !ArquivosDesmarcados.contains(ctx.CodigoArquivo);
+}
 
 void Motor::AbreConsulta(const QString &sql)
 {
-    m_observador.consultaAberta(QStringLiteral("\n############ ") + QString::number(ctx.CodigoArquivo)
-                                + QStringLiteral(" - ") + ctx.DescricaoArquivo + QStringLiteral(" (")
-                                + MaiusculasAscii(ctx.NomeArquivo)
-                                + QStringLiteral(") ############\n\n") + sql);
+    m_observador.consultaAberta(QStringLiteral("\n############ ") + QString::number(ctx.CodigoArquivo) +
+                                QStringLiteral(" - ") + ctx.DescricaoArquivo + QStringLiteral(" (") +
+                                MaiusculasAscii(ctx.NomeArquivo) + QStringLiteral(") ############\n\n") +
+                                sql);
     m_cdsAux = Conjunto::Abre(m_banco, sql, {}, QStringLiteral("Gerando o arquivo ") + ctx.NomeArquivo);
 }
 
@@ -147,18 +149,18 @@ void Motor::defineMaximoGeral(int maximo)
     m_observador.progressoGeral(0, maximo);
 }
 
-void Motor::ESCREVE_ERRO(int ColunaARQ, const QString &ID, const QString &Erro,
-                         const QString &ValorCampo, const QString &Solucao)
+void Motor::ESCREVE_ERRO(int ColunaARQ, const QString &ID, const QString &Erro, const QString &ValorCampo,
+                         const QString &Solucao)
 {
     ++ctx.TotalErros;
-    const QString texto = QString::number(ctx.TotalErros)
-                          + (ctx.TotalErros > 1 ? QStringLiteral(" Erros Encontrados.")
-                                                : QStringLiteral(" Erro Encontrado."));
+    const QString texto =
+        QString::number(ctx.TotalErros) +
+        (ctx.TotalErros > 1 ? QStringLiteral(" Erros Encontrados.") : QStringLiteral(" Erro Encontrado."));
     m_observador.errosContados(ctx.TotalErros, texto);
-    tabelas.CdsLOG.adiciona({ColunaARQ, QStringLiteral("ERRO"),
-                             QString::number(ctx.CodigoArquivo) + QStringLiteral(" - ")
-                                 + ctx.DescricaoArquivo,
-                             ID, Erro, Solucao, ValorCampo, ctx.UltimaLinha});
+    tabelas.CdsLOG.adiciona(
+        {ColunaARQ, QStringLiteral("ERRO"),
+         QString::number(ctx.CodigoArquivo) + QStringLiteral(" - ") + ctx.DescricaoArquivo, ID, Erro, Solucao,
+         ValorCampo, ctx.UltimaLinha});
 }
 
 void Motor::ValidaTamanhoMinimo(int ColunaARQ, const QString &rotulo, const QString &valor)
@@ -167,11 +169,11 @@ void Motor::ValidaTamanhoMinimo(int ColunaARQ, const QString &rotulo, const QStr
         return;
     const QString atual = EstaEmBranco(valor)
                               ? QStringLiteral("CAMPO COM TAMANHO INVÁLIDO")
-                              : QStringLiteral("CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"")
-                                    + valor + QStringLiteral("\" ");
+                              : QStringLiteral("CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"") + valor +
+                                    QStringLiteral("\" ");
     ESCREVE_ERRO(ColunaARQ, rotulo,
-                 QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."),
-                 atual, QString());
+                 QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."), atual,
+                 QString());
     ctx.StatusArquivo = kStatusComErros;
 }
 

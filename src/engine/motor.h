@@ -48,8 +48,8 @@ public:
     void ProximoRegistro();
     void FinalizaArquivo();
 
-    void ESCREVE_ERRO(int ColunaARQ, const QString &ID, const QString &Erro,
-                      const QString &ValorCampo, const QString &Solucao);
+    void ESCREVE_ERRO(int ColunaARQ, const QString &ID, const QString &Erro, const QString &ValorCampo,
+                      const QString &Solucao);
     void ValidaTamanhoMinimo(int ColunaARQ, const QString &rotulo, const QString &valor);
     void CarregaGestor(const QString &tipo);
     void ESCREVE_OFICIO(int ordem, const QString &obs, double valor);
@@ -87,12 +87,12 @@ class LinhaSim {
 public:
     explicit LinhaSim(const ContextoGeracao &ctx) : m_sep(ctx.Separador) {}
 
-    LinhaSim &texto(const QString &valor, int largura);        // FormataCampo
-    LinhaSim &zeros(const QString &valor, int largura);        // ZeroEsquerda + FormataCampo
-    LinhaSim &zerosSemAspas(const QString &valor, int largura);// ZeroEsquerda alone
-    LinhaSim &valor(double v);                                 // FormataValor(2)
-    LinhaSim &data(const QDate &d);                            // FormataData
-    LinhaSim &bruto(const QString &v);                         // as is
+    LinhaSim &texto(const QString &valor, int largura);         // FormataCampo
+    LinhaSim &zeros(const QString &valor, int largura);         // ZeroEsquerda + FormataCampo
+    LinhaSim &zerosSemAspas(const QString &valor, int largura); // ZeroEsquerda alone
+    LinhaSim &valor(double v);                                  // FormataValor(2)
+    LinhaSim &data(const QDate &d);                             // FormataData
+    LinhaSim &bruto(const QString &v);                          // as is
 
     QString str() const { return m_campos.join(m_sep); }
     operator QString() const { return str(); }

@@ -9,16 +9,21 @@
 
 namespace tcmce {
 
-enum class ImagemStatus { DadosIncorretos = 0, ComSucesso = 1, SendoPreenchido = 2,
-                          NenhumaInformacao = 3, Advertencia = 4 };
+enum class ImagemStatus {
+    DadosIncorretos = 0,
+    ComSucesso = 1,
+    SendoPreenchido = 2,
+    NenhumaInformacao = 3,
+    Advertencia = 4
+};
 
 struct LinhaStatus {
-    QString arquivo;    // "Arquivo Gerado": NomeArquivo
-    QString descricao;  // "Descrição do Arquivo": code + "-" + description
-    QString linhas;     // "Linhas" ("-" for no information)
-    QString data;       // "Data" dd/mm/yyyy
-    QString tamanho;    // "Tamanho" e.g. "0,5 Kb"
-    QString caminho;    // "Arquivo Salvo em..."
+    QString arquivo;   // "Arquivo Gerado": NomeArquivo
+    QString descricao; // "Descrição do Arquivo": code + "-" + description
+    QString linhas;    // "Linhas" ("-" for no information)
+    QString data;      // "Data" dd/mm/yyyy
+    QString tamanho;   // "Tamanho" e.g. "0,5 Kb"
+    QString caminho;   // "Arquivo Salvo em..."
     ImagemStatus imagem = ImagemStatus::SendoPreenchido;
 };
 

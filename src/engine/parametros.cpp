@@ -25,8 +25,8 @@ EscolhasGeracao LeParametros(const QString &caminhoIni)
                                 int(ItensReferencia().size()), -1);
     e.responsavel = IndiceValido(ini.leInteiro(kSecao, QStringLiteral("RESPONSAVELENVIO"), -1),
                                  int(ItensResponsavel().size()), -1);
-    e.tipoEnvio = IndiceValido(ini.leInteiro(kSecao, QStringLiteral("TIPOENVIO"), 0),
-                               int(ItensTipoEnvio().size()), 0);
+    e.tipoEnvio =
+        IndiceValido(ini.leInteiro(kSecao, QStringLiteral("TIPOENVIO"), 0), int(ItensTipoEnvio().size()), 0);
     e.consolidar = ini.leBooleano(kSecao, QStringLiteral("CheckConsolidar"), true);
     e.marcarTodos = ini.leBooleano(kSecao, QStringLiteral("CheckTOD"), true);
     for (const DefGrupo &g : Grupos())
@@ -38,15 +38,15 @@ EscolhasGeracao LeParametros(const QString &caminhoIni)
 bool SalvaParametros(const QString &caminhoIni, const EscolhasGeracao &e)
 {
     ArquivoIni ini(caminhoIni);
-    bool ok = ini.gravaTexto(kSecao, QStringLiteral("CAMINHO"), e.caminho)
-              && ini.gravaTexto(kSecao, QStringLiteral("UNIDADE"), e.municipio)
-              && ini.gravaTexto(kSecao, QStringLiteral("EMPRESA"), e.empresa)
-              && ini.gravaTexto(kSecao, QStringLiteral("NEMPRESA"), e.nomeEmpresa)
-              && ini.gravaInteiro(kSecao, QStringLiteral("REFERENCIA"), e.referencia)
-              && ini.gravaInteiro(kSecao, QStringLiteral("RESPONSAVELENVIO"), e.responsavel)
-              && ini.gravaInteiro(kSecao, QStringLiteral("TIPOENVIO"), e.tipoEnvio)
-              && ini.gravaBooleano(kSecao, QStringLiteral("CheckConsolidar"), e.consolidar)
-              && ini.gravaBooleano(kSecao, QStringLiteral("CheckTOD"), e.marcarTodos);
+    bool ok = ini.gravaTexto(kSecao, QStringLiteral("CAMINHO"), e.caminho) &&
+              ini.gravaTexto(kSecao, QStringLiteral("UNIDADE"), e.municipio) &&
+              ini.gravaTexto(kSecao, QStringLiteral("EMPRESA"), e.empresa) &&
+              ini.gravaTexto(kSecao, QStringLiteral("NEMPRESA"), e.nomeEmpresa) &&
+              ini.gravaInteiro(kSecao, QStringLiteral("REFERENCIA"), e.referencia) &&
+              ini.gravaInteiro(kSecao, QStringLiteral("RESPONSAVELENVIO"), e.responsavel) &&
+              ini.gravaInteiro(kSecao, QStringLiteral("TIPOENVIO"), e.tipoEnvio) &&
+              ini.gravaBooleano(kSecao, QStringLiteral("CheckConsolidar"), e.consolidar) &&
+              ini.gravaBooleano(kSecao, QStringLiteral("CheckTOD"), e.marcarTodos);
     for (const DefGrupo &g : Grupos())
         ok = ok && ini.gravaBooleano(kSecao, QLatin1String(g.chave), e.grupoMarcado(g.grupo));
     return ok;

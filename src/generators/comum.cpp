@@ -16,8 +16,9 @@ void GeraArquivo(Motor &m, const ArquivoSim &arquivo)
         if (arquivo.solucaoSemRegistro.isEmpty())
             m.ctx.StatusArquivo = u"3"_s;
         else
-            RegistraErro(m, 0, u"ARQUIVO OBRIGATÓRIO"_s, u"ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."_s,
-                         u"SEM REGISTRO"_s, arquivo.solucaoSemRegistro.toString());
+            RegistraErro(m, 0, u"ARQUIVO OBRIGATÓRIO"_s,
+                         u"ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."_s, u"SEM REGISTRO"_s,
+                         arquivo.solucaoSemRegistro.toString());
     } else {
         m.IniciaRegistros();
         while (!q.fim()) {
@@ -32,7 +33,9 @@ void GeraArquivo(Motor &m, const ArquivoSim &arquivo)
 LinhaSim LinhaComAnoOrcamento(const Motor &m)
 {
     LinhaSim linha(m.ctx);
-    linha.texto(QString::number(m.ctx.CodigoArquivo), 3).texto(m.ctx.Municipio, 3).bruto(m.ctx.ExercicioOrcamento());
+    linha.texto(QString::number(m.ctx.CodigoArquivo), 3)
+        .texto(m.ctx.Municipio, 3)
+        .bruto(m.ctx.ExercicioOrcamento());
     return linha;
 }
 

@@ -54,7 +54,8 @@ DadosCliente LeDadosCliente(const QSqlDatabase &banco)
     auto campo = [&](const char *nome) {
         return cadcli.temCampo(QLatin1String(nome)) ? cadcli.texto(QLatin1String(nome)) : QString();
     };
-    return {campo("CID"), campo("CLNT1"), campo("PRE"), campo("ENDERE"), campo("CGC"), campo("MEXER").trimmed()};
+    return {campo("CID"),    campo("CLNT1"), campo("PRE"),
+            campo("ENDERE"), campo("CGC"),   campo("MEXER").trimmed()};
 }
 
 } // namespace tcmce

@@ -36,11 +36,13 @@ protected:
 
     QStringList Argumentos(const QStringList &extra) const
     {
-        return QStringList{QStringLiteral("--instalacao"), demo->pasta(), QStringLiteral("--referencia"),
-                           QStringLiteral("03"), QStringLiteral("--responsavel"), QStringLiteral("PR"),
-                           QStringLiteral("--entidade"), QStringLiteral("1"), QStringLiteral("--municipio"),
-                           QStringLiteral("057"), QStringLiteral("--pasta"), saida.path()}
-               + extra;
+        return QStringList{QStringLiteral("--instalacao"),  demo->pasta(),
+                           QStringLiteral("--referencia"),  QStringLiteral("03"),
+                           QStringLiteral("--responsavel"), QStringLiteral("PR"),
+                           QStringLiteral("--entidade"),    QStringLiteral("1"),
+                           QStringLiteral("--municipio"),   QStringLiteral("057"),
+                           QStringLiteral("--pasta"),       saida.path()} +
+               extra;
     }
 
     QTemporaryDir saida;
@@ -72,7 +74,8 @@ TEST_F(GerarTest, RefusedChoicesAndBadUsageExitTwoWithoutWriting)
         const char *mensagem;
     };
     const Caso casos[] = {
-        {{QStringLiteral("--entidade"), QStringLiteral("1;DROP TABLE CADCLI")}, "deve conter somente números"},
+        {{QStringLiteral("--entidade"), QStringLiteral("1;DROP TABLE CADCLI")},
+         "deve conter somente números"},
         {{QStringLiteral("--responsavel"), QStringLiteral("XX")}, "--responsavel"},
         {{QStringLiteral("--referencia"), QStringLiteral("13")}, "--referencia"},
         {{QStringLiteral("--tipo"), QStringLiteral("Z")}, "--tipo"},
@@ -124,9 +127,9 @@ TEST(GerarSemInstalacao, MissingSettingsOrDatabaseAbandonWithAMessage)
     ArquivoIni veskIni(vazia.filePath(QStringLiteral("vesk.ini")));
     veskIni.gravaTexto(QStringLiteral("VESK"), QStringLiteral("Ano"), QStringLiteral("2012"));
     veskIni.gravaTexto(QStringLiteral("VESK"), QStringLiteral("Caminho_Base_Dados"), vazia.path() + u'/');
-    e = Gerar({QStringLiteral("--instalacao"), vazia.path(), QStringLiteral("--referencia"), QStringLiteral("03"),
-               QStringLiteral("--responsavel"), QStringLiteral("PR"), QStringLiteral("--entidade"),
-               QStringLiteral("1")});
+    e = Gerar({QStringLiteral("--instalacao"), vazia.path(), QStringLiteral("--referencia"),
+               QStringLiteral("03"), QStringLiteral("--responsavel"), QStringLiteral("PR"),
+               QStringLiteral("--entidade"), QStringLiteral("1")});
     EXPECT_EQ(e.codigo, SaidaAbandonada);
     EXPECT_TRUE(e.erros.contains(
         QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado.")))

@@ -27,7 +27,10 @@ TEST(Cp1252, Codifica)
         EXPECT_EQ(ParaCp1252(texto), bytes) << texto.toStdString();
 }
 
-TEST(Cp1252, Decodifica) { EXPECT_EQ(DeCp1252("\x80 S\xE3o \x93x\x94 \x9F"), u"€ São “x” Ÿ"_s); }
+TEST(Cp1252, Decodifica)
+{
+    EXPECT_EQ(DeCp1252("\x80 S\xE3o \x93x\x94 \x9F"), u"€ São “x” Ÿ"_s);
+}
 
 TEST(Cp1252, TodoByteVoltaIgual)
 {

@@ -58,8 +58,7 @@ TEST(TiraAcentos, TabelaInteiraEDemaisCaracteresIntactos)
 
 TEST(FiltraCaracteres, SoOsCaracteresAceitos)
 {
-    EXPECT_EQ(FiltraCaracteres(u"A-Z az 09 $%&()-./@\\_,;:'\"#*+=Çº\tB"_s),
-              u"A-Z  09 $%&()-./@\\_B"_s);
+    EXPECT_EQ(FiltraCaracteres(u"A-Z az 09 $%&()-./@\\_,;:'\"#*+=Çº\tB"_s), u"A-Z  09 $%&()-./@\\_B"_s);
 }
 
 TEST(MaiusculasAscii, SoDeAAteZ)
@@ -108,9 +107,8 @@ TEST(SoNumeros, SoDigitosAscii)
 TEST(ZeroEsquerda, PreencheOuCorta)
 {
     const CasoCampo casos[] = {
-        {u"7"_s, 2, u"07"_s},     {u"123"_s, 2, u"12"_s},   {u" 4-5 "_s, 3, u"045"_s},
-        {u""_s, 4, u"0000"_s},    {u"ABCD"_s, 3, u"ABC"_s}, {u"12"_s, 4, u"0012"_s},
-        {u"é/1"_s, 4, u"0E 1"_s}, {u"12"_s, 0, u""_s},
+        {u"7"_s, 2, u"07"_s},     {u"123"_s, 2, u"12"_s},  {u" 4-5 "_s, 3, u"045"_s}, {u""_s, 4, u"0000"_s},
+        {u"ABCD"_s, 3, u"ABC"_s}, {u"12"_s, 4, u"0012"_s}, {u"é/1"_s, 4, u"0E 1"_s},  {u"12"_s, 0, u""_s},
     };
     for (const CasoCampo &c : casos)
         EXPECT_EQ(ZeroEsquerda(c.largura, c.texto), c.esperado) << c.texto.toStdString();
@@ -181,9 +179,8 @@ TEST(FormataMascara, AgrupaAoModoBrasileiro)
 {
     const QString mascara = u"###.###.##0,00"_s;
     const std::pair<double, QString> casos[] = {
-        {1234.5, u"      1.234,50"_s},     {1234567.891, u"  1.234.567,89"_s},
-        {-123456.78, u"   -123.456,78"_s}, {5, u"          5,00"_s},
-        {-1234.5, u"     -1.234,50"_s},    {0, u"          0,00"_s},
+        {1234.5, u"      1.234,50"_s}, {1234567.891, u"  1.234.567,89"_s}, {-123456.78, u"   -123.456,78"_s},
+        {5, u"          5,00"_s},      {-1234.5, u"     -1.234,50"_s},     {0, u"          0,00"_s},
     };
     for (const auto &[valor, esperado] : casos)
         EXPECT_EQ(FormataMascara(mascara, valor), esperado) << valor;
@@ -258,13 +255,12 @@ TEST_F(ArquivosTest, ContaLinhas)
 
 TEST_F(ArquivosTest, ApagaArquivosDaMascara)
 {
-    for (const char *nome :
-         {"GE.BAS", "GE.BASX", "XGE.BAS", "a.txt", "b.txt", "ab.txt", "c[1].txt"})
+    for (const char *nome : {"GE.BAS", "GE.BASX", "XGE.BAS", "a.txt", "b.txt", "ab.txt", "c[1].txt"})
         cria(QString::fromUtf8(nome));
 
     ApagaArquivos(caminho(u"GE.BAS"_s));
-    EXPECT_EQ(arquivos(), QStringList({u"GE.BASX"_s, u"XGE.BAS"_s, u"a.txt"_s, u"ab.txt"_s,
-                                       u"b.txt"_s, u"c[1].txt"_s}));
+    EXPECT_EQ(arquivos(),
+              QStringList({u"GE.BASX"_s, u"XGE.BAS"_s, u"a.txt"_s, u"ab.txt"_s, u"b.txt"_s, u"c[1].txt"_s}));
 
     ApagaArquivos(caminho(u"?.txt"_s));
     EXPECT_EQ(arquivos(), QStringList({u"GE.BASX"_s, u"XGE.BAS"_s, u"ab.txt"_s, u"c[1].txt"_s}));

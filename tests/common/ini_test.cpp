@@ -129,7 +129,7 @@ TEST_F(IniTest, GravacaoPreservaORestoDoArquivo)
     ArquivoIni ini(caminho);
     ASSERT_TRUE(ini.gravaTexto(u"vesk"_s, u"ANO"_s, u"2013"_s));                  // in place
     ASSERT_TRUE(ini.gravaTexto(u"tcmce"_s, u"CAMINHOFOLHA"_s, u"D:\\FOLHA\\"_s)); // end of section
-    ASSERT_TRUE(ini.gravaBooleano(u"Nova"_s, u"Chave"_s, false)); // new section at the end
+    ASSERT_TRUE(ini.gravaBooleano(u"Nova"_s, u"Chave"_s, false));                 // new section at the end
 
     QByteArray esperado = kArquivoAnsi;
     esperado.replace("Ano = 2012", "Ano=2013");

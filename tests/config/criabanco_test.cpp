@@ -105,8 +105,7 @@ TEST(ExecutaScript, ConfirmaEstruturaAntesDosDadosEDesfazOQueFalhou)
         COMMIT;
         INSERT INTO TESTE_SCRIPT VALUES (2, 'Ação');
     )"_s);
-    EXPECT_EQ(instalacao.valor(u"SELECT NOME FROM TESTE_SCRIPT WHERE ID = 2"_s).toString(),
-              u"Ação"_s);
+    EXPECT_EQ(instalacao.valor(u"SELECT NOME FROM TESTE_SCRIPT WHERE ID = 2"_s).toString(), u"Ação"_s);
 
     const QString repetido = u"INSERT INTO TESTE_SCRIPT VALUES (1, 'dup')"_s;
     try {

@@ -88,8 +88,7 @@ public:
         if (m_estavaRodando && !Roda(kServico, {u"stop"_s}, &erro))
             return;
         m_usuarioCriado = IsqlEmbutido(
-            m_banco, u"CREATE OR ALTER USER %1 PASSWORD '%2';\nCOMMIT;\n"_s.arg(kUsuario, senha),
-            &erro);
+            m_banco, u"CREATE OR ALTER USER %1 PASSWORD '%2';\nCOMMIT;\n"_s.arg(kUsuario, senha), &erro);
         if (m_usuarioCriado)
             m_iniciado = Roda(kServico, {u"start"_s}, &erro);
         if (m_iniciado)

@@ -80,16 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
     Mensagens, TrataErroBancoTest,
     testing::Values(
         CasoErro{"chave_primaria", kPk, {}, {Erro(kChavePrimaria + kPk.toUpper())}},
-        CasoErro{
-            "estrangeira_e_primaria",
-            kFkEPk,
-            {},
-            {Erro(kChaveEstrangeira + u"\nFk_OBRA\""_s), Erro(kChavePrimaria + kFkEPk.toUpper())}},
-        CasoErro{
-            "indice_unico",
-            u"attempt to store duplicate value in unique index \"X\""_s,
-            {},
-            {Erro(kChavePrimaria + u"ATTEMPT TO STORE DUPLICATE VALUE IN UNIQUE INDEX \"X\""_s)}},
+        CasoErro{"estrangeira_e_primaria",
+                 kFkEPk,
+                 {},
+                 {Erro(kChaveEstrangeira + u"\nFk_OBRA\""_s), Erro(kChavePrimaria + kFkEPk.toUpper())}},
+        CasoErro{"indice_unico",
+                 u"attempt to store duplicate value in unique index \"X\""_s,
+                 {},
+                 {Erro(kChavePrimaria + u"ATTEMPT TO STORE DUPLICATE VALUE IN UNIQUE INDEX \"X\""_s)}},
         CasoErro{"valor_anulado",
                  kAnulado,
                  {},
@@ -112,16 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 u"Ocorreram Problemas e o sistema será finalizado!\r\rTente "
                                 u"novamente! Se persistir o problema entre em contato com seu "
                                 u"representante ou suporte técnico, informando o problema "
-                                u"abaixo.\r\rDescrição do problema: \r"_s
-                                    + kDeadlock}},
+                                u"abaixo.\r\rDescrição do problema: \r"_s +
+                                    kDeadlock}},
                  true},
         CasoErro{"bloqueado_para_manutencao",
                  kBancoBloqueado,
                  Bloqueio{u"S"_s, u"MARIA"_s, u"Fechamento do mês"_s},
                  {Erro(u"Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para "
                        u"manutenção!\r\rA Operação será cancelada.\r\rUsuário responsável pelo "
-                       u"bloqueio: MARIA\rMensagem do usuário: Fechamento do mês\r\rErro:"_s
-                       + kBancoBloqueado)}},
+                       u"bloqueio: MARIA\rMensagem do usuário: Fechamento do mês\r\rErro:"_s +
+                       kBancoBloqueado)}},
         CasoErro{"bloqueio_desligado", kBancoBloqueado, kLivre, {Erro(kBancoBloqueado)}},
         // Only a to z are upper-cased: "ó" stays and the pattern still matches.
         CasoErro{"falha_catastrofica", kCatastrofica, kLivre, {Erro(kCatastrofica)}},
@@ -138,11 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LeitorBloqueioDoBanco, LeOBloqueioNumaConexaoPropria)
 {
     InstalacaoTeste instalacao;
-    instalacao.executa(
-        uR"(
+    instalacao.executa(uR"(
         INSERT INTO CADCLI (CGC, MEXER, BLOQBANCO, BLOQNOME, BLOQMSG)
         VALUES (?, ?, ?, ?, ?))"_s,
-        {u"07.000.000/0001-00"_s, u"2012"_s, u"S"_s, u"JOSÉ"_s, u"Fechamento do balanço"_s});
+                       {u"07.000.000/0001-00"_s, u"2012"_s, u"S"_s, u"JOSÉ"_s, u"Fechamento do balanço"_s});
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
 
     const tcmce::TratamentoErro tratamento =

@@ -66,11 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         // No separator is added between the folder and "ARQ".
         CasoCaminho{"sem_separador_final", Local(u"C:\\banco"_s), u"D"_s, u"C:\\bancoARQ2012\\"_s},
         // Only the exact upper-case "LINUX" gives the forward slash.
-        CasoCaminho{"linux_minusculo", Servidor(u"linux"_s), u"B"_s,
-                    u"srv:/dados/VESK_8/X/ARQ2012\\"_s},
+        CasoCaminho{"linux_minusculo", Servidor(u"linux"_s), u"B"_s, u"srv:/dados/VESK_8/X/ARQ2012\\"_s},
         CasoCaminho{"sem_vesk8", Local(u"D:\\DB"_s), u"TD"_s, u"D:\\DB\\TABDEF\\"_s},
-        CasoCaminho{"vesk8_minusculo", Local(u"c:\\vesk_8\\x\\"_s), u"TD"_s,
-                    u"c:\\VESK_8\\TABDEF\\"_s}),
+        CasoCaminho{"vesk8_minusculo", Local(u"c:\\vesk_8\\x\\"_s), u"TD"_s, u"c:\\VESK_8\\TABDEF\\"_s}),
     [](const testing::TestParamInfo<CasoCaminho> &caso) { return std::string(caso.param.nome); });
 
 TEST(ResolveCaminho, PastaLocalUsaOSeparadorPedido)

@@ -11,8 +11,9 @@ using namespace tcmce;
 TEST(Conjunto, ReadsMoneyAsNumbersAndDatesAsDates)
 {
     teste::InstalacaoTeste instalacao;
-    instalacao.executa(QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, CONTAC, DTLAN, SALDOINICIAL) "
-                                      "VALUES ('1', 1, '001', '123', '2012-03-20', 300000.00)"));
+    instalacao.executa(
+        QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, CONTAC, DTLAN, SALDOINICIAL) "
+                       "VALUES ('1', 1, '001', '123', '2012-03-20', 300000.00)"));
     Conjunto c = Conjunto::Abre(instalacao.banco(),
                                 QStringLiteral("SELECT SALDOINICIAL, SUM(SALDOINICIAL) AS TOTAL, DTLAN, "
                                                "BANCO, AGENCIA FROM DESCON GROUP BY 1, 3, 4, 5"));
@@ -29,8 +30,9 @@ TEST(Conjunto, ReadsMoneyAsNumbersAndDatesAsDates)
 
 TEST(Conjunto, SortAndFilterInMemory)
 {
-    Conjunto c({QStringLiteral("NOME"), QStringLiteral("N")},
-               {{QStringLiteral("b"), 2}, {QStringLiteral("a"), 3}, {QVariant(), 1}, {QStringLiteral("a"), 1}});
+    Conjunto c(
+        {QStringLiteral("NOME"), QStringLiteral("N")},
+        {{QStringLiteral("b"), 2}, {QStringLiteral("a"), 3}, {QVariant(), 1}, {QStringLiteral("a"), 1}});
     c.ordena({QStringLiteral("NOME"), QStringLiteral("N")});
     QStringList ordem;
     for (c.primeiro(); !c.fim(); c.proximo())

@@ -31,7 +31,8 @@ TEST(TabelaLocal, SavesAndLoadsEveryFieldKind)
     EXPECT_EQ(lida.valor(0, QStringLiteral("CODIGO")).toString(), QStringLiteral("101")); // cut to its size
     EXPECT_EQ(lida.valor(0, QStringLiteral("ORDEM")).toInt(), 2);
     EXPECT_DOUBLE_EQ(lida.valor(0, QStringLiteral("VALOR")).toDouble(), 1234.5678);
-    EXPECT_EQ(lida.valor(0, QStringLiteral("LINHA")).toString(), QStringLiteral("\"101\",\"AÇÃO & <x>\"\r\n"));
+    EXPECT_EQ(lida.valor(0, QStringLiteral("LINHA")).toString(),
+              QStringLiteral("\"101\",\"AÇÃO & <x>\"\r\n"));
     EXPECT_EQ(lida.valor(0, QStringLiteral("DATA")).toDate(), QDate(2012, 3, 31));
     EXPECT_TRUE(lida.valor(1, QStringLiteral("LINHA")).isNull());
 }

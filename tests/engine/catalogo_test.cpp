@@ -48,8 +48,8 @@ TEST(Catalogo, DueRuleByResponsibilityAndKind)
 {
     // Kind E at a monthly reference for UG.
     const QVector<int> e_ug = Devidos(QStringLiteral("UG"), u'E', Todos());
-    for (int c : {106, 402, 404, 501, 502, 503, 504, 505, 506, 507, 511, 513, 606, 607, 610, 611, 615,
-                  805, 901, 956, 957, 980, 981, 982, 983})
+    for (int c : {106, 402, 404, 501, 502, 503, 504, 505, 506, 507, 511, 513, 606,
+                  607, 610, 611, 615, 805, 901, 956, 957, 980, 981, 982, 983})
         EXPECT_TRUE(e_ug.contains(c)) << c;
     for (int c : {101, 107, 108, 109, 701, 702, 703, 704, 807, 951, 952, 953, 954, 955})
         EXPECT_FALSE(e_ug.contains(c)) << c;
@@ -69,7 +69,10 @@ TEST(Catalogo, FileNames)
 
 TEST(Periodo, ReferenceGivesMonthLiterals)
 {
-    struct Caso { int referencia, ano; const char *inicial, *final_, *anoMes; };
+    struct Caso {
+        int referencia, ano;
+        const char *inicial, *final_, *anoMes;
+    };
     const Caso casos[] = {
         {0, 2012, "'01.01.2012'", "'31.01.2012'", "201201"},
         {2, 2012, "'01.02.2012'", "'29.02.2012'", "201202"},

@@ -37,7 +37,8 @@ template <int Codigo> void Falso(Motor &m)
         for (int i = 0; i < plano.linhas; ++i)
             m.GravaLinha(QStringLiteral("\"%1\",%2").arg(Codigo).arg(i));
         for (int i = 0; i < plano.erros; ++i)
-            m.ESCREVE_ERRO(4, QStringLiteral("CAMPO"), QStringLiteral("ERRO"), QStringLiteral("V"), QString());
+            m.ESCREVE_ERRO(4, QStringLiteral("CAMPO"), QStringLiteral("ERRO"), QStringLiteral("V"),
+                           QString());
         m.ESCREVE_OFICIO(1, QString(), 0);
     }
     m.FinalizaArquivo();
@@ -45,8 +46,8 @@ template <int Codigo> void Falso(Motor &m)
 
 Gerador Localiza(int codigo)
 {
-    static const QMap<int, Gerador> tabela{{101, Falso<101>}, {106, Falso<106>}, {107, Falso<107>},
-                                           {103, Falso<103>}, {200, Falso<200>}};
+    static const QMap<int, Gerador> tabela{
+        {101, Falso<101>}, {106, Falso<106>}, {107, Falso<107>}, {103, Falso<103>}, {200, Falso<200>}};
     return tabela.value(codigo);
 }
 
@@ -56,10 +57,13 @@ protected:
     {
         instalacao = new InstalacaoTeste();
         auto &i = *instalacao;
-        i.executa(QStringLiteral("INSERT INTO CADCLI (CGC, MEXER, CLNT1, CID, PRE) VALUES "
-                                 "('1', '2012', 'PREFEITURA MUNICIPAL DE SÃO BENTO', 'São Bento', 'Ana Lúcia')"));
-        const char *empresas[][3] = {{"1", "Prefeitura", "1"}, {"2", "Câmara", "2"},
-                                     {"3", "Fundo de Saúde", "3"}, {"4", "Consórcio", "99"}};
+        i.executa(
+            QStringLiteral("INSERT INTO CADCLI (CGC, MEXER, CLNT1, CID, PRE) VALUES "
+                           "('1', '2012', 'PREFEITURA MUNICIPAL DE SÃO BENTO', 'São Bento', 'Ana Lúcia')"));
+        const char *empresas[][3] = {{"1", "Prefeitura", "1"},
+                                     {"2", "Câmara", "2"},
+                                     {"3", "Fundo de Saúde", "3"},
+                                     {"4", "Consórcio", "99"}};
         for (auto &e : empresas)
             i.executa(QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (?, ?, ?)"),
                       {QLatin1String(e[0]), QString::fromUtf8(e[1]), QLatin1String(e[2])});
@@ -95,8 +99,8 @@ protected:
     QTemporaryDir programa, saida;
     ObservadorGravador observador;
     EscolhasGeracao escolhas;
-    Geracao geracao{instalacao->banco(), programa.path(),
-                    programa.filePath(QStringLiteral("TCMCEPARAM.ini")), Localiza, observador};
+    Geracao geracao{instalacao->banco(), programa.path(), programa.filePath(QStringLiteral("TCMCEPARAM.ini")),
+                    Localiza, observador};
 };
 InstalacaoTeste *GeracaoTest::instalacao = nullptr;
 
@@ -110,14 +114,21 @@ TEST_F(GeracaoTest, ChecksRefuseInOrderBeforeAnythingIsWritten)
         Controle foco;
     };
     const Caso casos[] = {
-        {[](EscolhasGeracao &e) { e.referencia = -1; e.responsavel = -1; }, "Escolha o Mês de Referência !",
-         Controle::Referencia},
-        {[](EscolhasGeracao &e) { e.responsavel = -1; }, "Escolha o Responsavel pelo Envio!", Controle::Responsavel},
-        {[](EscolhasGeracao &e) { e.empresa = QStringLiteral("  "); }, "Entidade Contábil,\rNão Pode Ficar Vázio!",
-         Controle::Entidade},
+        {[](EscolhasGeracao &e) {
+             e.referencia = -1;
+             e.responsavel = -1;
+         },
+         "Escolha o Mês de Referência !", Controle::Referencia},
+        {[](EscolhasGeracao &e) { e.responsavel = -1; }, "Escolha o Responsavel pelo Envio!",
+         Controle::Responsavel},
+        {[](EscolhasGeracao &e) { e.empresa = QStringLiteral("  "); },
+         "Entidade Contábil,\rNão Pode Ficar Vázio!", Controle::Entidade},
         {[](EscolhasGeracao &e) { e.empresa = QStringLiteral("1 OR 1=1"); },
          "O Código da Entidade Contábil (1 OR 1=1) deve conter somente números!", Controle::Entidade},
-        {[](EscolhasGeracao &e) { e.consolidar = true; e.responsavel = 1; },
+        {[](EscolhasGeracao &e) {
+             e.consolidar = true;
+             e.responsavel = 1;
+         },
          "Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!", Controle::Responsavel},
     };
     for (const Caso &c : casos) {
@@ -167,8 +178,10 @@ TEST_F(GeracaoTest, SuccessfulRunWritesFilesLabelsAndRemembersChoices)
     TabelaLocal etiqueta;
     etiqueta.carrega(geracao.tabelas.caminhoEtiqueta());
     ASSERT_EQ(etiqueta.quantidade(), 1);
-    EXPECT_EQ(etiqueta.valor(0, QStringLiteral("LISTA")).toString(), QStringLiteral("GE.BAS   CB.BAS   XC.BAS"));
-    EXPECT_EQ(etiqueta.valor(0, QStringLiteral("MUNICIPIO")).toString(), QStringLiteral("Município de São Bento"));
+    EXPECT_EQ(etiqueta.valor(0, QStringLiteral("LISTA")).toString(),
+              QStringLiteral("GE.BAS   CB.BAS   XC.BAS"));
+    EXPECT_EQ(etiqueta.valor(0, QStringLiteral("MUNICIPIO")).toString(),
+              QStringLiteral("Município de São Bento"));
     EXPECT_EQ(etiqueta.valor(0, QStringLiteral("DISCO")).toString(),
               QStringLiteral("Março/2012       Disco ORIGINAL 1/1"));
     EXPECT_EQ(etiqueta.valor(0, QStringLiteral("BACKUP")).toString(),
@@ -203,7 +216,8 @@ TEST_F(GeracaoTest, ErrorsAreSavedAndShown)
     EXPECT_EQ(r.desfecho, Desfecho::ComErros);
     EXPECT_EQ(r.totalErros, 2);
     EXPECT_EQ(observador.mensagens.last().tipo, TipoMensagem::Aviso);
-    EXPECT_EQ(Textos().last(), QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
+    EXPECT_EQ(Textos().last(),
+              QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!"));
     TabelaLocal log;
     log.carrega(geracao.tabelas.caminhoLog());
     EXPECT_EQ(log.quantidade(), 2);
@@ -228,7 +242,8 @@ TEST_F(GeracaoTest, DatabaseErrorAbandonsTheRunWithTheDriverText)
     const ResultadoGeracao r = Executa();
     EXPECT_EQ(r.desfecho, Desfecho::Abandonada);
     EXPECT_EQ(observador.mensagens.last().tipo, TipoMensagem::Erro);
-    EXPECT_TRUE(r.erro.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"), Qt::CaseInsensitive)) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains(QStringLiteral("TABELA_QUE_NAO_EXISTE"), Qt::CaseInsensitive))
+        << r.erro.toStdString();
     EXPECT_EQ(observador.concluidos.size(), 1); // GE.BAS done, CB.BAS never completed
 }
 
@@ -270,7 +285,8 @@ TEST_F(GeracaoTest, EntityListsByResponsibility)
         const std::string nome = std::to_string(c.responsavel) + "/" + c.empresa;
         EXPECT_EQ(Executa().desfecho, c.desfecho) << nome;
         if (c.desfecho == Desfecho::Recusada) {
-            EXPECT_TRUE(Textos().last().startsWith(QStringLiteral("A Entidade Selecionada não é do Tipo"))) << nome;
+            EXPECT_TRUE(Textos().last().startsWith(QStringLiteral("A Entidade Selecionada não é do Tipo")))
+                << nome;
             continue;
         }
         EXPECT_EQ(geracao.ctx.ListaEmpresas, QLatin1String(c.lista)) << nome;

@@ -59,7 +59,8 @@ TEST_F(MotorTest, LinesAreWindows1252WithCrLfAndCompletedStatusShowsCountAndSize
     g.motor.GravaLinha(QStringLiteral("x"));
     EXPECT_EQ(g.ctx.UltimaLinha, QStringLiteral("x"));
     g.motor.FinalizaArquivo();
-    EXPECT_EQ(Conteudo(g.caminho(QStringLiteral("CB201203.BAS"))), QByteArray("\"106\",\"\xC7\xC3O\"\r\nx\r\n"));
+    EXPECT_EQ(Conteudo(g.caminho(QStringLiteral("CB201203.BAS"))),
+              QByteArray("\"106\",\"\xC7\xC3O\"\r\nx\r\n"));
     const LinhaStatus &l = g.observador.concluidos.last();
     EXPECT_EQ(l.linhas, QStringLiteral("2"));
     EXPECT_EQ(l.tamanho, QStringLiteral("0,02 Kb"));
@@ -107,10 +108,12 @@ TEST_F(MotorTest, HalfKilobyteIsShownWithDecimalComma)
 TEST_F(MotorTest, ErrorLogEntriesCarryTheLastLineAndTheCount)
 {
     ASSERT_TRUE(g.motor.IniciaArquivo(101));
-    g.motor.ESCREVE_ERRO(7, QStringLiteral("ID"), QStringLiteral("E1"), QStringLiteral("V"), QStringLiteral("S"));
+    g.motor.ESCREVE_ERRO(7, QStringLiteral("ID"), QStringLiteral("E1"), QStringLiteral("V"),
+                         QStringLiteral("S"));
     EXPECT_EQ(g.observador.ultimoTotalErros, 1);
     g.motor.GravaLinha(QStringLiteral("primeira"));
-    g.motor.ESCREVE_ERRO(7, QStringLiteral("ID"), QStringLiteral("E1"), QStringLiteral("V"), QStringLiteral("S"));
+    g.motor.ESCREVE_ERRO(7, QStringLiteral("ID"), QStringLiteral("E1"), QStringLiteral("V"),
+                         QStringLiteral("S"));
     ASSERT_EQ(g.tabelas.CdsLOG.quantidade(), 2);
     EXPECT_EQ(g.tabelas.CdsLOG.valor(0, QStringLiteral("LINHA")).toString(), QString());
     EXPECT_EQ(g.tabelas.CdsLOG.valor(1, QStringLiteral("LINHA")).toString(), QStringLiteral("primeira"));
@@ -121,7 +124,10 @@ TEST_F(MotorTest, ErrorLogEntriesCarryTheLastLineAndTheCount)
 
 TEST_F(MotorTest, MinimumLengthCheck)
 {
-    struct Caso { QString valor; const char *corrigir; };
+    struct Caso {
+        QString valor;
+        const char *corrigir;
+    };
     const Caso casos[] = {
         {QStringLiteral("AB C"), "CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"AB C\" "},
         {QStringLiteral("   "), "CAMPO COM TAMANHO INVÁLIDO"},
@@ -140,7 +146,8 @@ TEST_F(MotorTest, MinimumLengthCheck)
             continue;
         }
         ASSERT_EQ(g.tabelas.CdsLOG.quantidade(), 1) << c.valor.toStdString();
-        EXPECT_EQ(g.tabelas.CdsLOG.valor(0, QStringLiteral("CORRIGIR")).toString(), QString::fromUtf8(c.corrigir));
+        EXPECT_EQ(g.tabelas.CdsLOG.valor(0, QStringLiteral("CORRIGIR")).toString(),
+                  QString::fromUtf8(c.corrigir));
         EXPECT_EQ(g.tabelas.CdsLOG.valor(0, QStringLiteral("ERRO")).toString(),
                   QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."));
         EXPECT_EQ(g.ctx.StatusArquivo, QStringLiteral("0"));
@@ -179,21 +186,24 @@ TEST_F(MotorTest, CancelStopsAtTheEndOfTheFileAndUnknownCodeAbandons)
     ASSERT_TRUE(g.motor.IniciaArquivo(101));
     g.observador.aoProcessarPendentes = [&] { g.ctx.Cancelado = true; };
     EXPECT_THROW(g.motor.FinalizaArquivo(), GeracaoAbandonada);
-    EXPECT_EQ(g.observador.mensagens.last().texto, QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
+    EXPECT_EQ(g.observador.mensagens.last().texto,
+              QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."));
     EXPECT_EQ(g.observador.concluidos.size(), 1); // the file was completed first
 
     g.ctx.Cancelado = false;
     EXPECT_THROW(g.motor.IniciaArquivo(102), GeracaoAbandonada);
     EXPECT_TRUE(g.ctx.Cancelado);
-    EXPECT_EQ(g.observador.mensagens.last().texto,
-              QStringLiteral("Erro de Parametrização dos Arquivos. Contate o Suporte.\rOperação Cancelada!!"));
+    EXPECT_EQ(
+        g.observador.mensagens.last().texto,
+        QStringLiteral("Erro de Parametrização dos Arquivos. Contate o Suporte.\rOperação Cancelada!!"));
 }
 
 TEST_F(MotorTest, ManagerLoadedByKindOrEmptied)
 {
     instalacao->executa(QStringLiteral("DELETE FROM TCMCE_GEST"));
-    instalacao->executa(QStringLiteral("INSERT INTO TCMCE_GEST (CODLO, NOME, CPF, INGRESSO, VINCULO, NOMEACAO, TIPO) "
-                                       "VALUES (7, 'JOSÉ', '123', '1', '2', 'P-1', '1')"));
+    instalacao->executa(
+        QStringLiteral("INSERT INTO TCMCE_GEST (CODLO, NOME, CPF, INGRESSO, VINCULO, NOMEACAO, TIPO) "
+                       "VALUES (7, 'JOSÉ', '123', '1', '2', 'P-1', '1')"));
     g.motor.CarregaGestor(QStringLiteral("7"));
     EXPECT_EQ(g.ctx.GestorNome, QStringLiteral("JOSÉ"));
     EXPECT_EQ(g.ctx.GestorNomeacao, QStringLiteral("P-1"));

@@ -11,10 +11,12 @@ using namespace tcmce::teste;
 
 namespace {
 
-const DadosCliente kCliente{
-    QStringLiteral("São Bento do Sertão"), QStringLiteral("PREFEITURA MUNICIPAL DE SÃO BENTO DO SERTÃO"),
-    QStringLiteral("José Wellington Araújo Bezerra"), QStringLiteral("Praça Padre Cícero, 100 - Centro"),
-    QStringLiteral("07.512.345/0001-10"), QStringLiteral("2012")};
+const DadosCliente kCliente{QStringLiteral("São Bento do Sertão"),
+                            QStringLiteral("PREFEITURA MUNICIPAL DE SÃO BENTO DO SERTÃO"),
+                            QStringLiteral("José Wellington Araújo Bezerra"),
+                            QStringLiteral("Praça Padre Cícero, 100 - Centro"),
+                            QStringLiteral("07.512.345/0001-10"),
+                            QStringLiteral("2012")};
 
 TabelaLocal UmaEtiqueta()
 {

@@ -25,8 +25,7 @@ void EscreveVeskIni(const QString &pasta)
     if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Text))
         throw ErroExecucao(arquivo.errorString(), arquivo.fileName(), kContexto);
     const QString texto = u"[VESK]\nAno=%1\nCaminho_Base_Dados=%2\n"_s.arg(
-        QString::number(InstalacaoTeste::kAno),
-        QDir::toNativeSeparators(pasta) + SeparadorNativo());
+        QString::number(InstalacaoTeste::kAno), QDir::toNativeSeparators(pasta) + SeparadorNativo());
     arquivo.write(texto.toUtf8());
 }
 
