@@ -169,23 +169,6 @@ EscolhasGeracao Escolhas(const QCommandLineParser &p, const QString &caminhoPara
     return e;
 }
 
-QString Situacao(ImagemStatus imagem)
-{
-    switch (imagem) {
-    case ImagemStatus::DadosIncorretos:
-        return QStringLiteral("Dados incorretos");
-    case ImagemStatus::ComSucesso:
-        return QStringLiteral("Com Sucesso");
-    case ImagemStatus::SendoPreenchido:
-        return QStringLiteral("Sendo Preenchido");
-    case ImagemStatus::NenhumaInformacao:
-        return QStringLiteral("Nenhuma Informação");
-    case ImagemStatus::Advertencia:
-        break;
-    }
-    return QStringLiteral("Advertência");
-}
-
 void Resumo(const Geracao &geracao, const ResultadoGeracao &resultado, QTextStream &saida)
 {
     QMap<QString, int> errosPorArquivo;
@@ -211,7 +194,7 @@ void Resumo(const Geracao &geracao, const ResultadoGeracao &resultado, QTextStre
                      .arg(l.arquivo, -14)
                      .arg(linhas, 7)
                      .arg(errosPorArquivo.value(codigo), 6)
-                     .arg(Situacao(l.imagem), l.descricao);
+                     .arg(LegendaDoStatus(l.imagem), l.descricao);
     }
     if (!resultado.semGerador.isEmpty()) {
         QStringList codigos;

@@ -17,6 +17,9 @@ enum class ImagemStatus {
     Advertencia = 4
 };
 
+// The caption of each image in the status list's legend.
+QString LegendaDoStatus(ImagemStatus imagem);
+
 struct LinhaStatus {
     QString arquivo;   // "Arquivo Gerado": NomeArquivo
     QString descricao; // "Descrição do Arquivo": code + "-" + description

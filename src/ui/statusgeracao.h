@@ -13,7 +13,6 @@ namespace tcmce {
 // The five state images, drawn by the program (no image files to lose).
 QIcon ImagemDoStatus(ImagemStatus imagem);
 QPixmap PixmapDoStatus(ImagemStatus imagem, int lado = 16);
-QString LegendaDoStatus(ImagemStatus imagem);
 
 class ListaStatus : public QTreeWidget {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "common/ini.h"
 #include "support/bancoteste.h"
+#include "support/comando.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,19 +14,9 @@ using namespace tcmce::teste;
 
 namespace {
 
-struct Execucao {
-    int codigo;
-    QString saida, erros;
-};
-
 Execucao Gerar(const QStringList &argumentos)
 {
-    Execucao e;
-    QTextStream saida(&e.saida), erros(&e.erros);
-    e.codigo = ComandoGerar(argumentos, saida, erros);
-    saida.flush();
-    erros.flush();
-    return e;
+    return Executa(ComandoGerar, argumentos);
 }
 
 class GerarTest : public ::testing::Test {

@@ -2,6 +2,7 @@
 
 #include "engine/tabelas.h"
 #include "support/bancoteste.h"
+#include "support/comando.h"
 #include "textos.h"
 
 #include <QDir>
@@ -13,22 +14,6 @@ using namespace tcmce;
 using namespace tcmce::teste;
 
 namespace {
-
-struct Execucao {
-    int codigo;
-    QString saida, erros;
-};
-
-Execucao Executa(int (*comando)(const QStringList &, QTextStream &, QTextStream &),
-                 const QStringList &argumentos)
-{
-    Execucao e;
-    QTextStream saida(&e.saida), erros(&e.erros);
-    e.codigo = comando(argumentos, saida, erros);
-    saida.flush();
-    erros.flush();
-    return e;
-}
 
 // A consolidated March run of the demo installation leaves the work files behind.
 class RelatorioCliTest : public ::testing::Test {
