@@ -11,13 +11,6 @@ using namespace tcmce::teste;
 
 namespace {
 
-const DadosCliente kCliente{QStringLiteral("São Bento do Sertão"),
-                            QStringLiteral("PREFEITURA MUNICIPAL DE SÃO BENTO DO SERTÃO"),
-                            QStringLiteral("José Wellington Araújo Bezerra"),
-                            QStringLiteral("Praça Padre Cícero, 100 - Centro"),
-                            QStringLiteral("07.512.345/0001-10"),
-                            QStringLiteral("2012")};
-
 TabelaLocal UmaEtiqueta()
 {
     TabelaLocal etiqueta = TabelasTrabalho(QString()).CdsEtiqueta;

@@ -12,6 +12,14 @@
 
 namespace tcmce::teste {
 
+// The demo municipality's client record, as the printouts receive it.
+inline const DadosCliente kCliente{QStringLiteral("São Bento do Sertão"),
+                                   QStringLiteral("PREFEITURA MUNICIPAL DE SÃO BENTO DO SERTÃO"),
+                                   QStringLiteral("José Wellington Araújo Bezerra"),
+                                   QStringLiteral("Praça Padre Cícero, 100 - Centro"),
+                                   QStringLiteral("07.512.345/0001-10"),
+                                   QStringLiteral("2012")};
+
 // Every visual line of every page, in order.
 inline QStringList TodasAsLinhas(const QStringList &paginas)
 {
